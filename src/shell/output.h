@@ -1,0 +1,28 @@
+// The text writer with colours and paging, the messages, and the program's end.
+#pragma once
+
+#include <cstddef>
+
+void WriteText(const char* text);
+void WriteChar(char character);
+void WriteRepeatedChar(char character, int count);
+void WriteTextToConsole(const char* text);
+// -1 resets the colour, -2 selects reverse video, 0..15 a palette colour.
+void SetTextColor(int color);
+
+void ShowNotice(const char* message);
+void ShowWarning(const char* message);
+// Prints the fatal error and ends the program; returns only under -Q or -0q.
+void ShowError(const char* message);
+
+void ReportTooFewOptions(const char* switchName);
+void ReportSwitchValueOutOfRange(const char* switchName, int value);
+void ReportSwitchNotAllowed(const char* switchName);
+void ReportUnknownSwitch(const char* word);
+// At most one ephemeris warning per pass; a position below 0 means "not found".
+void ReportEphemerisFileError(const char* fileName, long position);
+
+// Ends the program with status |code|; returns under -0q, and for -1 under -Q.
+void TerminateProgram(int code);
+// A new heap block, or null (with a warning when a label is given).
+void* AllocateBlock(size_t size, const char* label);

@@ -1,0 +1,4 @@
+#include "shell/run_state.h"
+
+RunState runState;
+int ResolvedObjectColorTable[90];
