@@ -17,6 +17,8 @@ int CompareText(const char* a, const char* b);
 void ClearBytes(void* buffer, int count);
 void CopyBytes(const void* source, void* destination, int count);
 double GetRealSign(double x);
+// int of a double, cut toward zero: NaN gives 0, values beyond an int saturate.
+int TruncateToInt(double value);
 double ComputeAngleFromXY(double x, double y);
 double NormalizeDegrees(double angle);
 double NormalizeRadians(double angle);

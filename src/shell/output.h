@@ -4,6 +4,8 @@
 #include <cstddef>
 
 void WriteText(const char* text);
+// Writes printf-style formatted text through WriteText.
+void WriteFormatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void WriteChar(char character);
 void WriteRepeatedChar(char character, int count);
 void WriteTextToConsole(const char* text);
@@ -24,5 +26,6 @@ void ReportEphemerisFileError(const char* fileName, long position);
 
 // Ends the program with status |code|; returns under -0q, and for -1 under -Q.
 void TerminateProgram(int code);
-// A new heap block, or null (with a warning when a label is given).
+// A new heap block (released with free), or null, with a warning when a label
+// is given.
 void* AllocateBlock(size_t size, const char* label);

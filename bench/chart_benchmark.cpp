@@ -1,0 +1,68 @@
+// Times one cast of a default chart against the bare library calls that such a
+// cast needs: a delta T and a position for each body, the obliquity and
+// nutation, the sidereal time, the house cusps and the ayanamsa. Both loops walk
+// the same dates, half an hour apart, so that the library's own cache of the
+// last date never answers.
+#include <benchmark/benchmark.h>
+#include <swephexp.h>
+
+#include "compute/chart.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr double StartJulianDay = 2448058.170139;  // 15 June 1990, 16:05 UT
+constexpr double StepDays = 1.0 / 48.0;
+constexpr double Longitude = -100.0;                // east positive for the library
+constexpr double Latitude = 40.0;
+
+// A chart pass without -C, -u or -U leaves out the cusp objects, the
+// hypothetical bodies and the stars.
+void SetDefaultChart() {
+  currentChart = {6, 15, 1990, 10.05, 0.0, 6.0, 100.0, 40.0, "", ""};
+  for (int object = 22; object <= 89; object++) RestrictTable[object] = 1;
+}
+
+void BM_ComputeChart(benchmark::State& state) {
+  SetDefaultChart();
+  double step = 0.0;
+  for (auto _ : state) {
+    // Half an hour later each time, through the chart's clock time (H.MM).
+    currentChart.time = 10.05 + static_cast<int>(step) + (step - static_cast<int>(step)) * 0.6;
+    step += 0.5;
+    if (step >= 12.0) step = 0.0;
+    benchmark::DoNotOptimize(ComputeChart(1));
+  }
+}
+
+void BM_BareLibraryCalls(benchmark::State& state) {
+  // The bodies a default chart asks for: Sun to Pluto, Chiron, the four
+  // asteroids, the mean node and the mean apogee.
+  static constexpr int Bodies[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 17, 18, 19, 20, 10, 12};
+  double result[6], cusps[13], angles[10];
+  char error[256];
+  double step = 0.0;
+  for (auto _ : state) {
+    const double julianDay = StartJulianDay + step;
+    step += StepDays;
+    if (step >= 0.5 - 1e-9) step = 0.0;
+    const double julianDayET = julianDay + swe_deltat(julianDay);
+    double nutation[6];
+    swe_calc(julianDayET, SE_ECL_NUT, 0, nutation, error);
+    const double armc =
+        swe_degnorm(15.0 * swe_sidtime0(julianDay, nutation[0], nutation[2]) + Longitude);
+    swe_houses_armc(armc, Latitude, nutation[0], 'P', cusps, angles);
+    benchmark::DoNotOptimize(swe_get_ayanamsa(julianDayET));
+    for (const int body : Bodies) {
+      const double bodyET = julianDay + swe_deltat(julianDay);
+      swe_calc(bodyET, body, SEFLG_SPEED, result, error);
+      benchmark::DoNotOptimize(result[0]);
+    }
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_BareLibraryCalls);
+BENCHMARK(BM_ComputeChart);
+BENCHMARK_MAIN();

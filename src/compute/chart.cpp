@@ -1,0 +1,391 @@
+#include "compute/chart.h"
+
+#include <cmath>
+
+#include "compute/dates.h"
+#include "compute/houses.h"
+#include "compute/positions.h"
+#include "compute/stars.h"
+#include "compute/swiss.h"
+#include "shell/helpers.h"
+#include "shell/run_state.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr double DegreesPerRadian = 57.29577951308232;
+constexpr double TwoPi = 6.283185307179586;
+// The fixed obliquity of every conversion into equatorial coordinates for display.
+constexpr double ConstObliquity = 0.4092062118580066;
+// Latitudes are kept this far inside the poles, where tan(latitude) is finite.
+constexpr double LatitudeLimit = 89.9999999982547;
+// A longitude exactly on a cusp belongs to the house that begins there.
+constexpr double CuspNudge = 1.7453e-9;
+
+bool UsesSwissLibrary() { return settings.ephemerisFiles && !settings.placalcFiles; }
+
+bool IsRestricted(int object) { return RestrictTable[object] != 0; }
+
+// Sign index 0..11 of a longitude in [0, 360); anything else counts as Aries.
+int SignIndexOf(double longitude) {
+  const int s = TruncateToInt(longitude / 30.0);
+  return s >= 0 && s <= 11 ? s : 0;
+}
+
+// Share a / b of a house's width; a house of no width (or no number) gives 0.
+double FractionOfHouse(double a, double b) {
+  const double f = a / b;
+  return std::isfinite(f) ? f : 0.0;
+}
+
+// An object of 1..42 that the ephemeris step looks up.
+bool IsEphemerisObjectWanted(int object) {
+  if (object >= ObjFortune && object <= ObjLastCusp) return false;
+  if (object == ObjSouthNode) return false;  // derived from the North Node
+  if (settings.skipEphemerisAsteroids && object >= ObjCeres && object <= ObjVesta) return false;
+  return !IsRestricted(object) || object == settings.centerObject || object == ObjSun ||
+         object == ObjMoon || (object == ObjNorthNode && !IsRestricted(ObjSouthNode));
+}
+
+void CopySpaceVector(int to, int from) {
+  spaceX[to] = spaceX[from];
+  spaceY[to] = spaceY[from];
+  spaceZ[to] = spaceZ[from];
+}
+
+void ClearSpaceVector(int object) { spaceX[object] = spaceY[object] = spaceZ[object] = 0.0; }
+
+void ClearChartPositions() {
+  currentPositions = PositionSet{};
+  for (int i = 0; i <= ObjLastUranian; i++) ClearSpaceVector(i);
+  for (double& speed : currentPositions.speed) speed = 1.0;
+}
+
+// Ascendant, Midheaven, RAMC, obliquity and cusps; the Vertex and the East
+// Point come back. The library replaces the sidereal correction by its own.
+void ComputeAnglesAndCusps(double& vertex, double& eastPoint, double& correction) {
+  const ChartInput& chart = currentChart;
+  if (UsesSwissLibrary()) {
+    ComputeSwissHouses(settings.houseSystem, runState.ascendant, runState.midheaven,
+                       runState.mcRightAscension, vertex, eastPoint, runState.julianCenturies,
+                       chart.longitude, chart.latitude * DegreesPerRadian, runState.obliquity,
+                       correction);
+    return;
+  }
+  ComputeRamcAndVertex(vertex);
+  if (settings.geographicHouses)
+    runState.mcRightAscension = NormalizeDegrees(-chart.longitude) / DegreesPerRadian;
+  runState.midheaven = ComputeMidheaven();
+  runState.ascendant = ComputeAscendant();
+  eastPoint = ComputeEastPoint();
+  ComputeHouseCusps(settings.houseSystem);
+}
+
+void ComputeDerivedPoints(double vertex, double eastPoint) {
+  PositionSet& pos = currentPositions;
+  const int centre = settings.centerObject;
+  const int seen = centre == ObjEarth ? ObjSun : ObjEarth;
+  pos.longitude[centre] = NormalizeDegrees(pos.longitude[seen] + 180.0);
+  pos.speed[centre] = pos.speed[seen];
+
+  pos.longitude[ObjSouthNode] = NormalizeDegrees(pos.longitude[ObjNorthNode] + 180.0);
+  if (!settings.ephemerisFiles) {
+    pos.speed[ObjNorthNode] = pos.speed[ObjSouthNode] = -0.0009250245035569946;
+    pos.speed[ObjMoon] = 0.2129301687433082;
+  }
+
+  double arc = pos.longitude[ObjMoon] - pos.longitude[ObjSun];
+  if (settings.nightPartsRule < 0 ||
+      (settings.nightPartsRule == 0 && FindHouseOfLongitude(pos.longitude[ObjSun]) < 7))
+    arc = -arc;
+  pos.longitude[ObjFortune] = NormalizeDegrees(runState.ascendant + arc);
+
+  pos.longitude[ObjVertex] = vertex;
+  pos.longitude[ObjEastPoint] = eastPoint;
+
+  for (int i = 1; i <= 12; i++) pos.longitude[ObjEastPoint + i] = pos.cusp[i];
+  if (!settings.angularCuspsAsHouses) {
+    pos.longitude[ObjAscendant] = runState.ascendant;
+    pos.longitude[ObjMidheaven] = runState.midheaven;
+    pos.longitude[ObjDescendant] = NormalizeDegrees(runState.ascendant + 180.0);
+    pos.longitude[ObjNadir] = NormalizeDegrees(runState.midheaven + 180.0);
+  }
+  for (int i = ObjFortune; i <= ObjLastCusp; i++) pos.speed[i] = TwoPi;
+}
+
+// -sr: right ascension and declination in place of longitude and latitude.
+void ConvertToRightAscension() {
+  PositionSet& pos = currentPositions;
+  for (int i = 0; i <= ObjLast; i++) {
+    if (IsRestricted(i)) continue;
+    double lon = (pos.longitude[i] - runState.siderealOffset + settings.siderealAdjustment) /
+                 DegreesPerRadian;
+    double lat = pos.latitude[i] / DegreesPerRadian;
+    RotateSphericalCoordinates(lon, lat, ConstObliquity);
+    pos.longitude[i] = NormalizeDegrees(lon * DegreesPerRadian);
+    pos.latitude[i] = lat * DegreesPerRadian;
+  }
+}
+
+void ApplySolarArc() {
+  PositionSet& pos = currentPositions;
+  const double arc =
+      (runState.progressionJulianDay - (36525.0 * runState.julianCenturies + 2415020.0) - 0.5) /
+      settings.progressionDays;
+  for (double& lon : pos.longitude) lon = NormalizeDegrees(lon + arc);
+  for (int i = 1; i <= 12; i++) pos.cusp[i] = NormalizeDegrees(pos.cusp[i] + arc);
+}
+
+void ApplyHarmonic() {
+  for (double& lon : currentPositions.longitude)
+    lon = NormalizeDegrees(lon * settings.harmonicFactor);
+}
+
+// -1 and -2: the cusps turn so that the chosen object stands on the
+// Ascendant or the Midheaven; the objects stay where they are.
+void RotateCuspsToObject() {
+  PositionSet& pos = currentPositions;
+  const int stored = settings.angleObject;
+  const int object = (stored > 0 ? stored : -stored) - 1;
+  if (object < 0 || object > ObjLast) return;
+  const double offset =
+      pos.longitude[object] - (stored > 0 ? runState.ascendant : runState.midheaven);
+  for (int i = 1; i <= 12; i++) pos.cusp[i] = NormalizeDegrees(pos.cusp[i] + offset);
+}
+
+void ApplyForcedPositions() {
+  PositionSet& pos = currentPositions;
+  for (int i = 0; i <= ObjLast; i++) {
+    if (ForcedPositionTable[i] == 0.0) continue;
+    pos.longitude[i] = ForcedPositionTable[i] - 360.0;
+    pos.speed[i] = 0.0;
+    pos.latitude[i] = 0.0;
+  }
+}
+
+// -f: each house is stretched or squeezed into 30 degrees, so an object's
+// place in its house becomes its place in a sign; the house field takes the
+// object's real sign and the cusps show where the signs begin.
+void ShowHousesAsSigns() {
+  PositionSet& pos = currentPositions;
+  for (int i = 0; i <= ObjLast; i++) {
+    const int h = pos.house[i];
+    const int next = h % 12 + 1;
+    const double a = MeasureArcDistance(pos.cusp[h], pos.longitude[i]);
+    const double b = MeasureArcDistance(pos.cusp[h], pos.cusp[next]);
+    pos.house[i] = static_cast<uint8_t>(SignIndexOf(pos.longitude[i]) + 1);
+    pos.longitude[i] = NormalizeDegrees((h - 1) * 30.0 + 30.0 * FractionOfHouse(a, b));
+  }
+  double signCusp[13];
+  for (int i = 1; i <= 12; i++) {
+    const double signStart = (i - 1) * 30.0;
+    const int f = FindHouseOfLongitude(signStart);
+    const int next = f % 12 + 1;
+    const double a = MeasureArcDistance(pos.cusp[f], signStart);
+    const double b = MeasureArcDistance(pos.cusp[f], pos.cusp[next]);
+    signCusp[i] = NormalizeDegrees((f - 1) * 30.0 + 30.0 * FractionOfHouse(a, b));
+  }
+  for (int i = 1; i <= 12; i++) pos.cusp[i] = signCusp[i];
+}
+
+}  // namespace
+
+double ComputeChart(int computeTime) {
+  ChartInput& chart = currentChart;
+  if (std::fabs(chart.zoneOffset) == 24.0)
+    chart.zoneOffset = ConvertDecimalToBase60(ConvertBase60ToDecimal(chart.longitude) / 15.0);
+  const ChartInput saved = chart;
+  PositionSet& pos = currentPositions;
+  // The date's sidereal correction; a chart given by positions has none.
+  double correction = 0.0;
+
+  if (chart.month == -1) {
+    // Given by positions alone: the angles are the cusp objects as forced;
+    // T, the obliquity and the sidereal offset stay from the last cast.
+    runState.midheaven = pos.longitude[ObjMidheaven];
+    runState.ascendant = pos.longitude[ObjAscendant];
+  } else {
+    ClearChartPositions();
+    correction = PrepareChartTimeAndPlace(computeTime);
+    double vertex = 0.0, eastPoint = 0.0;
+    ComputeAnglesAndCusps(vertex, eastPoint, correction);
+    if (UsesSwissLibrary()) ComputeEphemerisPlanets(runState.julianCenturies);
+    ComputeDerivedPoints(vertex, eastPoint);
+  }
+  if (settings.fixedStars)
+    ComputeFixedStars((settings.siderealZodiac ? 0.0 : -correction) + settings.siderealAdjustment);
+
+  if (settings.rightAscensionPositions) ConvertToRightAscension();
+  if (settings.progressedChart && settings.solarArc) ApplySolarArc();
+  if (settings.harmonicFactor != 1.0) ApplyHarmonic();
+  if (settings.angleObject != 0) RotateCuspsToObject();
+  ApplyForcedPositions();
+  AssignObjectHouses();
+  if (settings.housesAsSigns) ShowHousesAsSigns();
+  if (settings.decanPositions) {
+    for (double& lon : pos.longitude) lon = ComputeDecanPosition(lon);
+    AssignObjectHouses();
+  }
+  if (settings.navamsaPositions) {
+    for (double& lon : pos.longitude) lon = ComputeNavamsaPosition(lon);
+    AssignObjectHouses();
+  }
+
+  chart = saved;
+  return runState.julianCenturies;
+}
+
+double PrepareChartTimeAndPlace(int computeTime) {
+  ChartInput& chart = currentChart;
+  chart.time = ConvertBase60ToDecimal(chart.time) + ConvertBase60ToDecimal(chart.zoneOffset) -
+               ConvertBase60ToDecimal(chart.daylightOffset);
+  chart.longitude = ConvertBase60ToDecimal(chart.longitude);
+  // The limit is in degrees: clamping the base-60 value would let 90.00
+  // through as 90 degrees 99.99 minutes.
+  double latitude = ConvertBase60ToDecimal(chart.latitude);
+  if (latitude > LatitudeLimit) latitude = LatitudeLimit;
+  if (latitude < -LatitudeLimit) latitude = -LatitudeLimit;
+  chart.latitude = latitude / DegreesPerRadian;
+
+  if (computeTime) {
+    runState.julianDay =
+        static_cast<double>(ConvertDateToJulian(chart.month, chart.day, chart.year));
+    double x = runState.julianDay + chart.time / 24.0;
+    if (settings.progressedChart && !settings.solarArc)
+      x = (runState.progressionJulianDay - x) / settings.progressionDays + x;
+    runState.julianCenturies = (x - 2415020.5) / 36525.0;
+  }
+  if (UsesSwissLibrary()) return 0.0;
+
+  const double T = runState.julianCenturies;
+  runState.obliquity = (23.452294 - 0.0130125 * T) / DegreesPerRadian;
+  const double node = NormalizeDegrees((933060.0 - 6962911.0 * T + 7.5 * T * T) / 3600.0);
+  const double sunLongitude = NormalizeDegrees((259205536.0 * T + 2013816.0) / 3600.0);
+  const double correction =
+      (17.23 * std::sin(node / DegreesPerRadian) +
+       1.27 * std::sin(sunLongitude / DegreesPerRadian) - (5025.64 + 1.11 * T) * T - 84038.27) /
+      3600.0;
+  runState.siderealOffset =
+      (settings.siderealZodiac ? correction : 0.0) + settings.siderealAdjustment;
+  return correction;
+}
+
+void ComputeEphemerisPlanets(double T) {
+  PositionSet& pos = currentPositions;
+  const double julianDay = 36525.0 * T + 2415020.0;
+  const int centre = settings.centerObject;
+  const int heliocentric = centre != ObjEarth ? 1 : 0;
+  // Only objects looked up in this cast are moved to another centre; the
+  // others hold no vector of their own.
+  bool computed[ObjTableCount] = {};
+
+  for (int i = ObjSun; i <= ObjLastUranian; i++) {
+    if (!IsEphemerisObjectWanted(i)) continue;
+    double lon = 0.0, lat = 0.0, speed = 0.0, distance = 0.0;
+    if (ComputeSwissObject(i, heliocentric, lon, lat, speed, distance, julianDay)) {
+      pos.longitude[i] = NormalizeDegrees(lon + runState.siderealOffset);
+      pos.latitude[i] = lat;
+      pos.speed[i] = speed / DegreesPerRadian;
+      computed[i] = true;
+    }
+    ConvertSphericalToRectangular(spaceX[i], spaceY[i], spaceZ[i], computed[i] ? distance : 0.0,
+                                  pos.longitude[i], pos.latitude[i]);
+  }
+  if (!IsRestricted(ObjSouthNode)) {
+    spaceX[ObjSouthNode] = -spaceX[ObjNorthNode];
+    spaceY[ObjSouthNode] = -spaceY[ObjNorthNode];
+    spaceZ[ObjSouthNode] = -spaceZ[ObjNorthNode];
+    pos.speed[ObjSouthNode] = pos.speed[ObjNorthNode];
+    computed[ObjSouthNode] = computed[ObjNorthNode];
+  }
+  if (centre == ObjEarth) return;
+
+  // The Sun's slot held the heliocentric Earth.
+  pos.longitude[ObjEarth] = pos.longitude[ObjSun];
+  pos.latitude[ObjEarth] = pos.latitude[ObjSun];
+  pos.speed[ObjEarth] = pos.speed[ObjSun];
+  CopySpaceVector(ObjEarth, ObjSun);
+  computed[ObjEarth] = computed[ObjSun];
+  pos.longitude[ObjSun] = pos.latitude[ObjSun] = pos.speed[ObjSun] = 0.0;
+  ClearSpaceVector(ObjSun);
+  computed[ObjSun] = true;  // the Sun stands at the origin
+  // The nodes and Lilith are points about the Earth.
+  for (int i = ObjNorthNode; i <= ObjLilith; i++) {
+    if (IsRestricted(i) || !computed[i]) continue;
+    spaceX[i] += spaceX[ObjEarth];
+    spaceY[i] += spaceY[ObjEarth];
+    spaceZ[i] += spaceZ[ObjEarth];
+  }
+  if (centre == ObjSun) return;
+
+  for (int i = ObjEarth; i <= ObjLastUranian; i++) {
+    // The Earth moves too, restricted or not: the centre's own slot is
+    // derived from it, as the centre seen from the Earth.
+    if (i == centre || !computed[i] || (IsRestricted(i) && i != ObjEarth)) continue;
+    spaceX[i] -= spaceX[centre];
+    spaceY[i] -= spaceY[centre];
+    spaceZ[i] -= spaceZ[centre];
+    // The vectors were built from longitudes that already hold the sidereal
+    // offset; passing it as the light-time term keeps it from counting twice.
+    ConvertSpaceToPosition(i, runState.siderealOffset);
+  }
+  ClearSpaceVector(centre);
+  pos.speed[centre] = pos.latitude[centre] = pos.longitude[centre] = 0.0;
+}
+
+void ConvertSpaceToPosition(int object, double lightTimeDegrees) {
+  PositionSet& pos = currentPositions;
+  const double x = spaceX[object], y = spaceY[object], z = spaceZ[object];
+  double angle = 0.0, radius = 0.0;
+  ConvertRectangularToPolar(angle, radius, x, y);
+  pos.longitude[object] =
+      NormalizeDegrees(angle * DegreesPerRadian - lightTimeDegrees + runState.siderealOffset);
+  if (object == ObjSun && settings.centerObject == ObjSun) {
+    pos.latitude[object] = 0.0;
+    return;
+  }
+  ConvertRectangularToPolar(angle, radius, std::sqrt(x * x + y * y), z);
+  // Fold into [-90, 90] by half turns.
+  double latitude = angle * DegreesPerRadian;
+  if (latitude > 90.0)
+    latitude -= 180.0 * std::ceil((latitude - 90.0) / 180.0);
+  else if (latitude < -90.0)
+    latitude += 180.0 * std::ceil((-90.0 - latitude) / 180.0);
+  pos.latitude[object] = latitude;
+}
+
+int FindHouseOfLongitude(double longitude) {
+  const double* cusp = currentPositions.cusp;
+  const double x = NormalizeDegrees(longitude + CuspNudge);
+  for (int i = 1; i <= 11; i++) {
+    const double from = cusp[i], to = cusp[i + 1];
+    if (from <= x && x < to) return i;
+    if (from > to && (x >= from || x < to)) return i;
+  }
+  return 12;
+}
+
+void AssignObjectHouses() {
+  PositionSet& pos = currentPositions;
+  for (int i = 0; i <= ObjLast; i++)
+    pos.house[i] = static_cast<uint8_t>(FindHouseOfLongitude(pos.longitude[i]));
+}
+
+double ComputeDecanPosition(double longitude) {
+  const double lon = NormalizeDegrees(longitude);
+  if (!std::isfinite(lon)) return longitude;
+  const int s = SignIndexOf(lon);
+  const double d = lon - 30.0 * s;
+  const int k = TruncateToInt(std::floor(d / 10.0));
+  return 30.0 * (WrapSignNumber(s + 4 * k + 1) - 1) + (d - 10.0 * k) * 3.0;
+}
+
+double ComputeNavamsaPosition(double longitude) {
+  const double lon = NormalizeDegrees(longitude);
+  if (!std::isfinite(lon)) return longitude;
+  const int s = SignIndexOf(lon);
+  const double d = lon - 30.0 * s;
+  // 0, 9, 6, 3 for fire, earth, air and water: the element's cardinal sign.
+  const int start = ((s & 3) ^ ((s & 1) * 2)) * 3;
+  return 30.0 * (WrapSignNumber(start + TruncateToInt(0.3 * d) + 1) - 1) + d;
+}

@@ -1,0 +1,31 @@
+// Casting a chart: from the date, time and place of currentChart to the
+// positions of currentPositions, the space coordinates and the angles, day
+// number, time and obliquity in runState; with the transforms the switches
+// select and the placement of objects in houses.
+#pragma once
+
+// Casts currentChart and returns T (Julian centuries from 1900). computeTime 0
+// keeps the julianDay and julianCenturies already in runState.
+double ComputeChart(int computeTime);
+
+// Turns the fields of currentChart into working values (universal time in
+// decimal hours, longitude in decimal degrees, latitude in radians), computes
+// day number and T, and without the library the obliquity and the sidereal
+// offset. Returns the date's sidereal correction in degrees (0 with the library).
+double PrepareChartTimeAndPlace(int computeTime);
+
+// Positions of objects 1..42 from the ephemeris for time T, moved to the
+// central object of -h.
+void ComputeEphemerisPlanets(double T);
+
+// Longitude and latitude of an object from its space coordinates; the
+// light-time term (degrees) is subtracted and the sidereal offset added.
+void ConvertSpaceToPosition(int object, double lightTimeDegrees);
+
+// House 1..12 of a longitude among the cusps of currentPositions.
+int FindHouseOfLongitude(double longitude);
+// House of every object 0..89 into currentPositions.house.
+void AssignObjectHouses();
+
+double ComputeDecanPosition(double longitude);
+double ComputeNavamsaPosition(double longitude);

@@ -1,0 +1,316 @@
+// Console questions and the loading of a chart from its sources: nothing, the
+// last chart, the present moment, the console, or a chart file.
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "compute/positions.h"
+#include "data/tables.h"
+#include "shell/files.h"
+#include "shell/format.h"
+#include "shell/helpers.h"
+#include "shell/output.h"
+#include "shell/run_state.h"
+#include "shell/settings.h"
+#include "shell/text_format.h"
+#include "shell/value_parse.h"
+
+namespace {
+
+constexpr double DegreesPerRadian = 57.29577951308232;
+
+// Keeps a console answer as a copy: the reply buffer is reused by the next
+// question, so it must not be kept in place even while the process's own
+// arguments are being parsed.
+const char* KeepReply(const char* reply) {
+  const int saved = runState.parsingCommandLine;
+  runState.parsingCommandLine = 0;
+  const char* kept = RetainString(reply);
+  runState.parsingCommandLine = saved;
+  return kept != nullptr ? kept : "";
+}
+
+void AskForChart() {
+  FILE* saved = runState.outputFile;
+  runState.outputFile = stdout;
+  if (!settings.promptMode) {
+    SetTextColor(GeneralColorTable[1]);
+    WriteText(FormatText("** %s version %s ", programName, programVersion).c_str());
+    WriteText(FormatText("(See '%cHc' switch for copyrights and credits.) **\n", '-').c_str());
+    SetTextColor(-1);
+    std::string path = runState.programPath != nullptr ? runState.programPath : programName;
+    WriteText(FormatText("   Invoke as '%s %cH' for list of command line options.\n",
+                         ExtractBaseFileName(path.data()), '-')
+                  .c_str());
+  }
+
+  ChartInput& chart = currentChart;
+  chart.month = PromptForInteger("Enter month for chart (e.g. '9' 'Sep')", 1, 12, ParseKindMonth);
+  chart.day = PromptForInteger("Enter day   for chart (e.g. '1' '31') ", 1,
+                               CountDaysInMonth(chart.month, 0), ParseKindDay);
+  chart.year =
+      PromptForInteger("Enter year  for chart (e.g. '2016')   ", -32000, 32000, ParseKindYear);
+  if (chart.year >= 0 && chart.year <= 99) {
+    ShowWarning(
+        FormatText("Assuming first century A.D. is really meant instead of %d.", chart.year + 1900)
+            .c_str());
+  }
+  chart.time =
+      PromptForReal("Enter time  for chart (e.g. '18:30' '6:30pm')  ", ParseKindTime, -2.0, 24.0);
+  chart.daylightOffset = settings.oldStyleFiles
+                             ? 0.0
+                             : PromptForReal("Enter if Daylight time in effect (e.g. 'y' '1')",
+                                             ParseKindDaylight, -24.0, 24.0);
+  chart.zoneOffset =
+      PromptForReal("Enter time zone (e.g. '5' 'ET' for Eastern)    ", ParseKindZone, -24.0, 24.0);
+  if (static_cast<int>((chart.zoneOffset - std::floor(chart.zoneOffset)) * 100.0 + 0.5) == 50)
+    ShowWarning("Assuming unusual zone of 50 minutes after the hour instead of 30.");
+  chart.longitude =
+      PromptForReal("Enter Longitude of place (e.g. '122W20')", ParseKindLongitude, -180.0, 180.0);
+  chart.latitude =
+      PromptForReal("Enter Latitude  of place (e.g. '47N36') ", ParseKindLatitude, -90.0, 90.0);
+  if (!settings.oldStyleFiles) {
+    char reply[ConsoleLineSize];
+    PromptForLine("Enter name or title for chart ", reply);
+    chart.name = KeepReply(reply);
+    PromptForLine("Enter name of city or location", reply);
+    chart.place = KeepReply(reply);
+  }
+  WriteChar('\n');
+  runState.outputLineCount = 0;
+  runState.outputFile = saved;
+}
+
+// Reads the next blank-separated word of a file; false at its end.
+bool ReadWord(FILE* file, std::string& word) {
+  word.clear();
+  int c;
+  while ((c = std::getc(file)) != EOF &&
+         (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v')) {
+  }
+  while (c != EOF && !(c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v')) {
+    word += static_cast<char>(c);
+    c = std::getc(file);
+  }
+  if (c != EOF) std::ungetc(c, file);
+  return !word.empty();
+}
+
+// The next word as a number; a missing or unreadable number is 0, and an
+// integer beyond the range of an int saturates.
+int ReadInteger(FILE* file) {
+  std::string word;
+  ReadWord(file, word);
+  const long value = std::strtol(word.c_str(), nullptr, 10);
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+// Only decimal numbers count: "inf" and "nan" read as 0.
+double ReadReal(FILE* file) {
+  std::string word;
+  ReadWord(file, word);
+  const size_t digits = !word.empty() && (word[0] == '+' || word[0] == '-') ? 1 : 0;
+  if (digits >= word.size() ||
+      !((word[digits] >= '0' && word[digits] <= '9') || word[digits] == '.'))
+    return 0.0;
+  return std::strtod(word.c_str(), nullptr);
+}
+
+bool IsWithin(double value, double low, double high) { return value >= low && value <= high; }
+
+// The seven numbers of the older chart-info form.
+bool ReadOldChartInfo(FILE* file) {
+  const int month = ReadInteger(file);
+  const int day = ReadInteger(file);
+  const int year = ReadInteger(file);
+  const double time = ReadReal(file);
+  const double zone = ReadReal(file);
+  const double longitude = ReadReal(file);
+  const double latitude = ReadReal(file);
+  // 10.60 is held a hair below 0.6 above 10, so the minute limit has a margin.
+  const double minutes = std::fabs(time) - std::floor(std::fabs(time));
+  const bool valid = month >= 1 && month <= 12 && day >= 1 &&
+                     day <= CountDaysInMonth(month, year) && year >= -32000 && year <= 32000 &&
+                     time > -2.0 && time < 24.0 && minutes < 0.6 - 1e-9 &&
+                     IsWithin(zone, -24.0, 24.0) && IsWithin(longitude, -180.0, 180.0) &&
+                     IsWithin(latitude, -90.0, 90.0);
+  if (!valid) {
+    ShowWarning("Values in old style chart info file are out of range.");
+    return false;
+  }
+  currentChart.month = month;
+  currentChart.day = day;
+  currentChart.year = year;
+  currentChart.time = time;
+  currentChart.daylightOffset = 0.0;
+  currentChart.zoneOffset = zone;
+  currentChart.longitude = longitude;
+  currentChart.latitude = latitude;
+  currentChart.name = "";
+  currentChart.place = "";
+  return true;
+}
+
+// Degree within the sign, sign and minutes of one entry: a longitude.
+double ReadZodiacEntry(FILE* file) {
+  std::string word;
+  ReadWord(file, word);
+  const double degree = ReadReal(file);
+  const double sign = ReadReal(file);
+  const double minutes = ReadReal(file);
+  return NormalizeDegrees((sign - 1.0) * 30.0 + degree + minutes / 60.0);
+}
+
+// One object of the older positions form: longitude, then direction and latitude.
+void ReadOldPositionEntry(FILE* file, int object) {
+  currentPositions.longitude[object] = ReadZodiacEntry(file);
+  std::string word;
+  ReadWord(file, word);
+  double latitude = ReadReal(file) + ReadReal(file) / 60.0;
+  if (latitude > 180.0) latitude = 360.0 - latitude;
+  currentPositions.latitude[object] = latitude;
+  const double speed = word.size() > 1 && word[1] == 'D' ? 1.0 : -1.0;
+  currentPositions.speed[object] = speed / DegreesPerRadian;
+}
+
+void ReadOldPositions(FILE* file) {
+  currentChart.month = -1;
+  static constexpr int ObjectOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                        11, 12, 13, 14, 15, 16, 19, 18, 21, 20};
+  for (int object : ObjectOrder) ReadOldPositionEntry(file, object);
+
+  // The rest of the Vertex line; then an "H" starts the cusps, anything else
+  // the hypothetical bodies.
+  int c;
+  while ((c = std::getc(file)) != EOF && c != '\n') {
+  }
+  c = std::getc(file);
+  if (c != 'H') {
+    if (c != EOF) std::ungetc(c, file);
+    for (int object = ObjVulcan; object <= ObjPoseidon; object++)
+      ReadOldPositionEntry(file, object);
+  } else {
+    std::ungetc(c, file);
+  }
+  for (int i = 1; i <= 6; i++) {
+    currentPositions.cusp[i] = ReadZodiacEntry(file);
+    currentPositions.cusp[i + 6] = NormalizeDegrees(currentPositions.cusp[i] + 180.0);
+  }
+  for (int i = 1; i <= 12; i++)
+    currentPositions.longitude[ObjAscendant - 1 + i] = currentPositions.cusp[i];
+  currentPositions.longitude[ObjMidheaven] = currentPositions.longitude[ObjLilith];
+  currentPositions.longitude[ObjNadir] =
+      NormalizeDegrees(currentPositions.longitude[ObjLilith] + 180.0);
+  currentPositions.longitude[ObjAscendant] = currentPositions.longitude[ObjEastPoint];
+  currentPositions.longitude[ObjDescendant] =
+      NormalizeDegrees(currentPositions.longitude[ObjEastPoint] + 180.0);
+  currentPositions.longitude[ObjSouthNode] =
+      NormalizeDegrees(currentPositions.longitude[ObjNorthNode] + 180.0);
+  currentPositions.speed[ObjSouthNode] = currentPositions.speed[ObjNorthNode];
+}
+
+// A chart file: a command file, or one of the two older plain forms.
+bool LoadChartFile(const char* name) {
+  FILE* file = OpenFileOnSearchPath(name, FileModeChart);
+  if (file == nullptr) return false;
+  runState.chartGiven = 1;
+  const int first = std::getc(file);
+  if (first != EOF) std::ungetc(first, file);
+  bool loaded = true;
+  if (first == '@') {
+    // Every text a switch of the file keeps must be a copy.
+    const int saved = runState.parsingCommandLine;
+    runState.parsingCommandLine = 0;
+    loaded = ReadCommandFile(name, file);
+    runState.parsingCommandLine = saved;
+  } else if (first >= '0' && first <= '9') {
+    loaded = ReadOldChartInfo(file);
+  } else if (first == 'S') {
+    ReadOldPositions(file);
+  } else {
+    ShowWarning(FormatText("The chart info file is not in any valid format (character %d).", first)
+                    .c_str());
+    loaded = false;
+  }
+  std::fclose(file);
+  return loaded;
+}
+
+}  // namespace
+
+void PromptForLine(const char* question, char* reply) {
+  FILE* saved = runState.outputFile;
+  runState.outputFile = stdout;
+  WriteText(question);
+  SetTextColor(RainbowColorTable[3]);
+  WriteText(" > ");
+  SetTextColor(-1);
+  std::fflush(stdout);
+  // At most 254 characters; the rest of a longer line is read by the next question.
+  if (std::fgets(reply, ConsoleLineSize - 1, stdin) == nullptr) {
+    // The end of input ends the program, also under -0q: nothing more can be read.
+    settings.noExit = 0;
+    TerminateProgram(2);
+  }
+  size_t length = std::strlen(reply);
+  while (length > 0 && static_cast<unsigned char>(reply[length - 1]) < 32) reply[--length] = '\0';
+  runState.outputColumn = 0;
+  runState.outputFile = saved;
+}
+
+int PromptForInteger(const char* question, int low, int high, int kind) {
+  for (;;) {
+    char reply[ConsoleLineSize];
+    PromptForLine(question, reply);
+    const int value = ParseIntegerOrName(reply, kind);
+    if (value >= low && value <= high) return value;
+    ShowWarning(FormatText("Value %d out of range from %d to %d.", value, low, high).c_str());
+  }
+}
+
+double PromptForReal(const char* question, int kind, double low, double high) {
+  for (;;) {
+    char reply[ConsoleLineSize];
+    PromptForLine(question, reply);
+    const double value = ParseRealValue(reply, kind);
+    if (value >= low && value <= high) return value;
+    ShowWarning(FormatText("Value %.0f out of range from %.0f to %.0f.", value, low, high).c_str());
+  }
+}
+
+bool LoadChartInput(const char* source) {
+  if (std::strcmp(source, "nul") == 0) {
+    runState.chartGiven = 1;
+    return true;
+  }
+  if (std::strcmp(source, "set") == 0) {
+    currentChart = lastChart;
+    runState.chartGiven = 1;
+    return true;
+  }
+  if (std::strcmp(source, "now") == 0) {
+    runState.chartGiven = 1;
+    currentChart.daylightOffset = settings.defaultDaylight;
+    currentChart.zoneOffset = settings.defaultZone;
+    currentChart.longitude = settings.defaultLongitude;
+    currentChart.latitude = settings.defaultLatitude;
+    const double zone = ConvertDecimalToBase60(ConvertBase60ToDecimal(settings.defaultZone) -
+                                               ConvertBase60ToDecimal(settings.defaultDaylight));
+    ReadSystemClock(currentChart.month, currentChart.day, currentChart.year, currentChart.time,
+                    zone);
+    currentChart.name = settings.defaultName;
+    currentChart.place = settings.defaultPlace;
+    return true;
+  }
+  if (std::strcmp(source, "tty") == 0) {
+    runState.chartGiven = 1;
+    AskForChart();
+    return true;
+  }
+  return LoadChartFile(source);
+}

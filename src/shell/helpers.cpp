@@ -1,0 +1,256 @@
+#include "shell/helpers.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+#include "compute/dates.h"
+#include "data/names.h"
+#include "data/tables.h"
+#include "shell/settings.h"
+
+int SignRayShareTable[13][8];
+
+namespace {
+
+constexpr double TwoPi = 2.0 * M_PI;
+
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+int SaturateToInt(int64_t value) {
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+// Per-object tables hold objects 0..42 and one entry, 43, for every star.
+int ObjectTableIndex(int object) { return object > 42 ? 43 : object; }
+
+}  // namespace
+
+void SwapDoubles(double& a, double& b) {
+  const double t = a;
+  a = b;
+  b = t;
+}
+
+int MeasureTextLength(const char* text) {
+  const size_t length = std::strlen(text);
+  return length > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(length);
+}
+
+int CompareText(const char* a, const char* b) {
+  int i = 0;
+  while (a[i] != '\0' && a[i] == b[i]) i++;
+  return static_cast<signed char>(a[i]) - static_cast<signed char>(b[i]);
+}
+
+void ClearBytes(void* buffer, int count) {
+  if (count > 0) std::memset(buffer, 0, static_cast<size_t>(count));
+}
+
+void CopyBytes(const void* source, void* destination, int count) {
+  const unsigned char* from = static_cast<const unsigned char*>(source);
+  unsigned char* to = static_cast<unsigned char*>(destination);
+  for (int i = 0; i < count; i++) to[i] = from[i];
+}
+
+double GetRealSign(double x) {
+  if (x < 0.0) return -1.0;
+  if (x == 0.0) return 0.0;
+  return 1.0;
+}
+
+int TruncateToInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+double ComputeAngleFromXY(double x, double y) {
+  double c;
+  if (x == 0.0) {
+    c = y < 0.0 ? -M_PI / 2.0 : M_PI / 2.0;
+  } else if (y != 0.0) {
+    c = std::atan(y / x);
+  } else {
+    c = x < 0.0 ? M_PI : 0.0;
+  }
+  if (c < 0.0) c += M_PI;
+  if (y < 0.0) c += M_PI;
+  return c;
+}
+
+// A single turn of correction covers every ordinary angle exactly as it always
+// has; anything further out is reduced by fmod in one step, never by a loop.
+double NormalizeDegrees(double angle) {
+  if (angle >= 360.0) {
+    angle -= 360.0;
+  } else if (angle < 0.0) {
+    angle += 360.0;
+  }
+  if (angle >= 0.0 && angle < 360.0) return angle;
+  double r = std::fmod(angle, 360.0);
+  if (r < 0.0) r += 360.0;
+  return r >= 360.0 ? 0.0 : r;
+}
+
+double NormalizeRadians(double angle) {
+  if (angle >= TwoPi) {
+    angle -= TwoPi;
+  } else if (angle < 0.0) {
+    angle += TwoPi;
+  }
+  if (angle >= 0.0 && angle < TwoPi) return angle;
+  double r = std::fmod(angle, TwoPi);
+  if (r < 0.0) r += TwoPi;
+  return r >= TwoPi ? 0.0 : r;
+}
+
+int64_t DivideRoundingDown(int64_t a, int64_t b) {
+  if (b == 0) return a;
+  // The one quotient that does not fit: saturate instead of overflowing.
+  if (b == -1) return a == INT64_MIN ? INT64_MAX : -a;
+  int64_t q = a / b;
+  if (((a < 0) != (b < 0)) && a % b != 0) q--;
+  return q;
+}
+
+int LookupAlias(const AliasEntry* table, const char* word) {
+  for (const AliasEntry* entry = table; entry->value >= 0; entry++) {
+    int i = 0;
+    while (word[i] != '\0' && UpperAscii(word[i]) == UpperAscii(entry->name[i])) i++;
+    if (word[i] == '\0' && i >= 3) return entry->value;
+  }
+  return -1;
+}
+
+int WrapSignNumber(int n) {
+  const int64_t r = (static_cast<int64_t>(n) - 1) % 12;
+  return static_cast<int>((r < 0 ? r + 12 : r) + 1);
+}
+
+double ConvertBase60ToDecimal(double value) {
+  const double s = GetRealSign(value);
+  const double a = std::fabs(value);
+  return s * (std::floor(a) + (a - std::floor(a)) * 100.0 / 60.0);
+}
+
+double ConvertDecimalToBase60(double value) {
+  const double s = GetRealSign(value);
+  const double a = std::fabs(value);
+  return s * (std::floor(a) + (a - std::floor(a)) * 60.0 / 100.0);
+}
+
+double MeasureArcDistance(double a, double b) {
+  const double d = std::fabs(a - b);
+  return d < 180.0 ? d : 360.0 - d;
+}
+
+double MeasureSignedArc(double a, double b) {
+  const double d = b - a;
+  return std::fabs(d) < 180.0 ? d : GetRealSign(d) * (std::fabs(d) - 360.0);
+}
+
+double ComputeNearMidpoint(double a, double b) {
+  const double m = (a + b) / 2.0;
+  return MeasureArcDistance(a, m) < 90.0 ? m : NormalizeDegrees(m + 180.0);
+}
+
+const char* BuildDignityCode(int object, int sign) {
+  static char code[7];
+  std::memcpy(code, "-_____", sizeof code);
+  if (object < 0 || object > 42) return code;
+
+  const int opposite = WrapSignNumber(sign + 6);
+  auto mark = [&](int position, int ruled, int coRuled, char here, char across) {
+    if (ruled == sign || coRuled == sign) {
+      code[position] = here;
+    } else if (ruled == opposite || coRuled == opposite) {
+      code[position] = across;
+    }
+  };
+  mark(1, RuledSignTable[object], CoRuledSignTable[object], 'R', 'd');
+  mark(4, ExaltationTable[object], ExaltationTable[object], 'X', 'f');
+  if (settings.listingEsoteric) {
+    mark(2, EsotericRuledSignTable[object], EsotericCoRuledSignTable[object], 'S', 's');
+    mark(3, HierarchicalRuledSignTable[object], HierarchicalCoRuledSignTable[object], 'H', 'h');
+    const int ray = ObjectRayTable[object];
+    if (ray >= 1 && ray <= 7 && sign >= 1 && sign <= 12) {
+      if (SignRayShareTable[sign][ray] > 0) {
+        code[5] = 'Y';
+      } else if (SignRayShareTable[opposite][ray] > 0) {
+        code[5] = 'z';
+      }
+    }
+  }
+  for (int position : {1, 4, 2, 3, 5}) {
+    if (code[position] != '_') {
+      code[0] = code[position];
+      break;
+    }
+  }
+  return code;
+}
+
+void ComputeSignRayShares() {
+  for (int sign = 1; sign <= 12; sign++) {
+    int* shares = SignRayShareTable[sign];
+    for (int ray = 1; ray <= 7; ray++) shares[ray] = 0;
+    int count = 0;
+    for (int v = SignRayTable[sign]; v != 0; v /= 10) {
+      const int digit = v % 10;
+      if (digit >= 1 && digit <= 7) {
+        shares[digit] = 1;
+        count++;
+      }
+    }
+    // A sign without any ray digit keeps all its shares at 0.
+    if (count == 0) continue;
+    for (int ray = 1; ray <= 7; ray++) shares[ray] *= 420 / count;
+  }
+}
+
+int CountDaysInMonth(int month, int year) {
+  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
+  if (month != 2) return 31;
+  if (year % 4 != 0) return 28;
+  if (year % 100 == 0 && year % 400 != 0 && year > 1582) return 28;
+  return 29;
+}
+
+int CountDaysInMonthWithReform(int month, int year) {
+  if (month == 10 && year == 1582) return 21;
+  return CountDaysInMonth(month, year);
+}
+
+int ComputeWeekday(int month, int day, int year) {
+  int64_t w = (ConvertDateToJulian(month, day, year) + 1) % 7;
+  if (w < 0) w += 7;
+  return static_cast<int>(w);
+}
+
+int AddDaysAcrossReform(int month, int day, int year, int step) {
+  int64_t d = static_cast<int64_t>(day) + step;
+  if (month == 10 && year == 1582 && d > 4 && d < 15) {
+    if (step > 0) d += 10;
+    if (step < 0) d -= 10;
+  }
+  return SaturateToInt(d);
+}
+
+double ComputeAspectOrb(int object1, int object2, int aspect) {
+  object1 = ObjectTableIndex(object1);
+  object2 = ObjectTableIndex(object2);
+  double orb = AspectOrbTable[aspect];
+  if (ObjectMaxOrbTable[object1] < orb) orb = ObjectMaxOrbTable[object1];
+  if (ObjectMaxOrbTable[object2] < orb) orb = ObjectMaxOrbTable[object2];
+  return orb + ObjectOrbAddTable[object1] + ObjectOrbAddTable[object2];
+}
+
+const char* GetAspectAbbreviation(int aspect) {
+  if (settings.parallelAspects && (aspect == 1 || aspect == 2)) return AspectAbbrevTable[aspect + 18];
+  return AspectAbbrevTable[aspect];
+}

@@ -1,0 +1,83 @@
+// The relationship charts: the -r family with two chart files, -y with one.
+#include "shell/settings.h"
+#include "shell/switch_parsing.h"
+#include "shell/value_parse.h"
+
+namespace {
+
+// Loads a chart file into a slot, starting from what the slot holds; the
+// current chart keeps its value.
+bool LoadIntoSlot(const char* file, ChartInput& slot) {
+  const ChartInput before = currentChart;
+  currentChart = slot;
+  if (!LoadChartInput(file)) return false;
+  slot = currentChart;
+  currentChart = before;
+  return true;
+}
+
+int ParseTwoChartSwitch(const SwitchWord& word) {
+  const char sub = word.sub;
+  if (word.off) {
+    settings.relationMode = RelationNone;
+    return 0;
+  }
+  switch (sub) {
+    case '1': settings.relationMode = RelationNone; return 0;
+    case '2': settings.relationMode = RelationComparison; return 0;
+    case '3': settings.relationMode = RelationTriWheel; return 0;
+    case '4': settings.relationMode = RelationQuadWheel; return 0;
+    default: break;
+  }
+  int mode = RelationOverlay;
+  switch (sub) {
+    case 'c': mode = RelationComposite; break;
+    case 'm': mode = RelationMidpoint; break;
+    case 'd': mode = RelationDateSpan; break;
+    case 'b': mode = RelationBiorhythm; break;
+    case '0': mode = RelationComparison; break;
+    case 't': mode = RelationTransit; break;
+    case 'p': mode = RelationProgressed; break;
+    default: break;
+  }
+  const bool weighted = (sub == 'c' || sub == 'm') && word.sub2 == '0';
+  const int needed = weighted ? 4 : 2;
+  if (!word.Has(needed)) return FailTooFewOptions("r");
+
+  settings.relationMode = mode;
+  if (sub == 'p') settings.solarArc = word.sub2 == '0';
+  if (!LoadIntoSlot(word.Argument(1), secondChart)) return SwitchFailed;
+  if (!LoadChartInput(word.Argument(0))) return SwitchFailed;
+  if (weighted) {
+    settings.chartWeight1 = ConvertPlainInteger(word.Argument(2));
+    settings.chartWeight2 = ConvertPlainInteger(word.Argument(3));
+    if (settings.chartWeight1 == settings.chartWeight2)
+      settings.chartWeight1 = settings.chartWeight2 = 1;
+  }
+  return needed;
+}
+
+// -y: a chart file against the present moment.
+int ParseNowChartSwitch(const SwitchWord& word) {
+  if (!word.Has(1)) return FailTooFewOptions("y");
+  switch (word.sub) {
+    case 'd': settings.relationMode = RelationDateSpan; break;
+    case 'b': settings.relationMode = RelationBiorhythm; break;
+    case 't': settings.relationMode = RelationTransit; break;
+    case 'p':
+      settings.relationMode = RelationProgressed;
+      settings.solarArc = word.sub2 == '0';
+      break;
+    default: settings.relationMode = RelationComparison; break;
+  }
+  if (!LoadChartInput("now")) return SwitchFailed;
+  secondChart = currentChart;
+  if (!LoadChartInput(word.Argument(0))) return SwitchFailed;
+  return 1;
+}
+
+}  // namespace
+
+int ParseRelationSwitch(const SwitchWord& word) {
+  return word.letter == 'r' ? ParseTwoChartSwitch(word) : ParseNowChartSwitch(word);
+}

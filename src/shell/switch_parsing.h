@@ -1,0 +1,99 @@
+// Shared syntax of the switch parsers: the parsed word, the flag formula, the
+// plain number conversions and the error reports. Used by the switch families.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/settings.h"
+
+// Outcomes a switch handler returns instead of the count of words it consumed.
+constexpr int SwitchFailed = -1;   // an error was reported: the parse ends with 0
+constexpr int SwitchRefused = -2;  // a file switch was refused: the parse ends with -1
+constexpr int SwitchEndsLine = -3; // ";": the rest of the list is ignored
+
+// new = ((old OR on) AND NOT off) XOR toggle, on the lowest bit of old.
+inline int ApplyPrefixFlag(int old, int on, int off, int toggle) {
+  return (((old & 1) | on) & (off ? 0 : 1)) ^ toggle;
+}
+
+// One switch word with its prefix values, letters and the words after it.
+struct SwitchWord {
+  const char* text;               // the whole word
+  const char* const* following;   // the words after it
+  int followingCount;
+  int on;
+  int off;
+  int toggle;
+  int letterPosition;  // index of the switch letter in text
+  char letter;
+  char sub;   // character after the letter, 0 at the end of the word
+  char sub2;  // character after sub, 0 when sub is the end
+
+  int Flag(int old) const { return ApplyPrefixFlag(old, on, off, toggle); }
+  void Apply(int& field) const { field = Flag(field); }
+  bool Has(int count) const { return followingCount >= count; }
+  const char* Argument(int index) const { return following[index]; }
+  // The character at an index of the word, 0 past its end.
+  char At(int index) const;
+};
+
+// A switch word from its prefix values and the position of its letter (after
+// the prefix, or after the Y of the rare switches).
+SwitchWord DescribeSwitchWord(const char* text, const char* const* following, int followingCount,
+                              int on, int off, int toggle, int letterPosition);
+bool IsPrefixCharacter(char c);
+
+// The standard decimal conversions: a word that is not a number gives 0;
+// values beyond the type saturate.
+int ConvertPlainInteger(const char* text);
+int64_t ConvertPlainLong(const char* text);
+double ConvertPlainReal(const char* text);
+// A real cut toward zero to an int, saturating (for messages and counts).
+int CutToInt(double value);
+
+// An optional count: the next word, when there is one whose integer is not 0.
+bool ReadOptionalCount(const SwitchWord& word, int& count);
+
+// |value| <= limit; false for a value that is not a number.
+inline bool WithinMagnitude(double value, double limit) { return value >= -limit && value <= limit; }
+inline bool IsValidMonth(int month) { return month >= 1 && month <= 12; }
+inline bool IsValidYear(int year) { return year >= -32000 && year <= 32000; }
+// A chart time: above -2, below 24, the minutes (fraction of |t|) below 60.
+bool IsValidChartTime(double time);
+// a - b for base-60 hours, subtracted as hours and minutes.
+double SubtractBase60(double a, double b);
+// The daylight offset, zone and place of a chart from the defaults of -z.
+void CopyDefaultPlace(ChartInput& chart);
+// The date and time of the present moment in the default zone and daylight.
+void ReadPresentMoment(ChartInput& chart);
+// RetainString, or "" when no copy could be made (the warning was given).
+const char* KeepText(const char* text);
+
+// Error reports; each returns SwitchFailed (or SwitchRefused for a ban).
+int FailTooFewOptions(const char* name);
+int FailOutOfRange(const char* name, int value);
+int FailOutOfRange(const char* name, double value);
+int FailUnknownSwitch(const char* word);
+int FailNotAllowed(const char* name, bool refusesLine);
+
+// The switch families of the main parser; each returns the number of
+// following words consumed or one of the outcomes above.
+int ParseDisplaySwitch(const SwitchWord& word);
+int ParseHelpSwitch(const SwitchWord& word);
+int ParseDaySearchSwitch(const SwitchWord& word);
+int ParseTransitSwitch(const SwitchWord& word);
+int ParseTransitInfluenceSwitch(const SwitchWord& word);
+int ParseChartDataSwitch(const SwitchWord& word);
+int ParseZoneSwitch(const SwitchWord& word);
+int ParseOutputSwitch(const SwitchWord& word);
+int ParseRelationSwitch(const SwitchWord& word);
+int ParseRestrictSwitch(const SwitchWord& word);
+int ParseComputationSwitch(const SwitchWord& word);
+int ParseProgressionSwitch(const SwitchWord& word);
+
+// The -Y families behind ParseRareSwitch.
+int ParseRareTableSwitch(const SwitchWord& word);
+int ParseRulershipSwitch(const SwitchWord& word);
+int ParseMeaningTextSwitch(const SwitchWord& word);
+int ParseOrbitalElementSwitch(const SwitchWord& word);
+int ParseForcedPositionSwitch(const SwitchWord& word);
