@@ -14,7 +14,10 @@
 //     Kepler orbit of the element rows: ComputeMatrixPlanets about the Sun, less
 //     the corrections compiled into it (so the result does not depend on the
 //     table being replaced). The residual, library minus Kepler orbit, in AU, is
-//     what the blocks y, x and z of each planet must represent.
+//     what the blocks y, x and z of each planet must represent. The library's
+//     geometric geocentric position gives each sample's distance and direction
+//     from the Earth: every sum weighs a sample by 1 / distance squared, so that
+//     errors count as the angles they make seen from the Earth.
 //  2. Fixed values. The Jupiter y polynomial (-0.001, -0.0005, 0.0045) with its
 //     three terms and the Pluto y polynomial (-0.0426, 0.073, -0.029) with its
 //     two terms are kept exactly; their value is taken off the residual and only
@@ -29,10 +32,11 @@
 //     nonlinear least squares (Levenberg-Marquardt) of the free polynomial
 //     coefficients, the cosine and sine amplitudes and the rates of all free
 //     terms together.
-//  4. Largest error. With the rates so found held, the polynomial and the
-//     amplitudes are refitted by Lawson's iteratively reweighted linear least
-//     squares (MinimaxRounds rounds, each weight multiplied by its sample's
-//     error), keeping the fit of the smallest largest error: the program is
+//  4. Largest error. With the rates so found held, the polynomials and the
+//     amplitudes of all blocks of a planet are refitted by Lawson's iteratively
+//     reweighted linear least squares (MinimaxRounds rounds, each sample's weight
+//     multiplied by the geocentric angle its x, y, z errors leave across the line
+//     of sight), keeping the fit of the smallest largest angle: the program is
 //     judged by its worst position, not its average one. The pair (a, b) of
 //     a cos(rate T) + b sin(rate T) becomes A cos(rate T + phase) with
 //     A = |(a, b)| and phase = atan2(-b, a).
@@ -66,7 +70,7 @@ constexpr int SearchStride = 2;
 // slow terms stand in for the polynomial correction the data ask for).
 constexpr double MinRate = 20.0;
 constexpr double MinRateFixedPolynomial = 1.0;
-// Rounds of the reweighting that lowers the largest error of a block.
+// Rounds of the reweighting that lowers a planet's largest geocentric angle.
 constexpr int MinimaxRounds = 150;
 constexpr double MaxRate = 12000.0;
 constexpr double GridStep = 1.0;
@@ -546,14 +550,16 @@ int main(int argc, char** argv) {
   const std::string header = FormatText(
       "Outer-planet corrections of the Matrix formulas, fitted to the Swiss Ephemeris\n"
       "(geometric heliocentric x, y, z on the mean ecliptic of date) less the Kepler\n"
-      "orbits of the element rows, T %.0f to %.0f (years 1800 to 2200), one sample\n"
-      "every %.0f days. Rates by a periodogram (%.0f to %.0f degrees a century in\n"
-      "steps of %.0f) and a joint nonlinear least-squares refit of all free values of\n"
-      "a block; then, rates held, polynomials and amplitudes refitted for the smallest\n"
-      "largest geocentric angle (Lawson's reweighting, %d rounds).\n"
-      "Kept as given: the Jupiter y polynomial and first 3 terms, the Pluto y\n"
+      "orbits of the element rows, T %.0f to %.0f (years 1800 to 2200), one sample every\n"
+      "%.0f days, each weighted by 1 / geocentric distance squared. Rates by a\n"
+      "periodogram (%.0f to %.0f degrees a century in steps of %.0f; from %.0f in the two\n"
+      "blocks with a given polynomial) and a joint nonlinear least-squares refit of\n"
+      "all free values of a block; then, rates held, polynomials and amplitudes\n"
+      "refitted for the smallest largest geocentric angle (Lawson's reweighting, %d\n"
+      "rounds). Kept as given: the Jupiter y polynomial and first 3 terms, the Pluto y\n"
       "polynomial and first 2 terms. Values to %d significant digits.\n",
-      FirstT, LastT, SampleDays, MinRate, MaxRate, GridStep, MinimaxRounds, PrintDigits);
+      FirstT, LastT, SampleDays, MinRate, MaxRate, GridStep, MinRateFixedPolynomial,
+      MinimaxRounds, PrintDigits);
   Print(header);
   Print("\n");
 

@@ -20,7 +20,10 @@
 //     quoted rows, and the corrected mean anomaly M. What remains, the
 //     longitude in seconds of arc and log10 of the radius ratio in units of
 //     1e-9, is what the fitted rows represent, each a cos(phase - theta) with
-//     theta = k1 * placalcArguments[n] + k2 * M.
+//     theta = k1 * placalcArguments[n] + k2 * M; a row with k1 = k2 = 0 is a
+//     constant, which takes up the mean offset of the fixed mean elements over
+//     the span. Rows are written with the rate of theta negative, as the
+//     quoted rows are.
 //  3. Lunar series (PlacalcMoonTermTable). Target: the library's apparent
 //     geocentric Moon less the program's nutation Delta psi (the dispatcher
 //     adds it, and no light time), its latitude, and its distance as the
@@ -202,7 +205,7 @@ struct Statistics {
 
 // ---------------------------------------------------------------- planets
 
-struct PlanetSpec {
+struct PlanetSetup {
   int body;
   int swissBody;
   const char* tableName;
@@ -213,7 +216,7 @@ struct PlanetSpec {
 };
 
 struct PlanetCandidate {
-  int k1, k2, argumentIndex;  // argumentIndex into PlanetSpec::arguments
+  int k1, k2, argumentIndex;  // argumentIndex into PlanetSetup::arguments
   double rate;
 };
 
@@ -229,23 +232,23 @@ struct PlanetSample {
   std::vector<double> arguments;
 };
 
-bool CollectPlanetSamples(const PlanetSpec& spec, const std::vector<double>& dates,
+bool CollectPlanetSamples(const PlanetSetup& planet, const std::vector<double>& dates,
                           const std::vector<PlacalcPlanetTerm>& table,
                           std::vector<PlanetSample>& samples) {
   samples.clear();
   for (double t : dates) {
     UpdatePlacalcMeanElements(t);
     double lon, r, z, v, dr, dz, anomaly;
-    ComputePlacalcPlanetWithTerms(spec.body, table.data(), lon, r, z, v, dr, dz, anomaly);
+    ComputePlacalcPlanetWithTerms(planet.body, table.data(), lon, r, z, v, dr, dz, anomaly);
     double xx[6];
-    if (!LibraryPosition(t, spec.swissBody, SEFLG_HELCTR | SEFLG_TRUEPOS | SEFLG_NONUT, xx))
+    if (!LibraryPosition(t, planet.swissBody, SEFLG_HELCTR | SEFLG_TRUEPOS | SEFLG_NONUT, xx))
       return false;
     PlanetSample s;
     s.t = t;
     s.longitude = AngleGap(xx[0], lon) * 3600.0;
     s.radius = std::log10(xx[2] / r) * 1e9;
     s.anomaly = anomaly;
-    for (int n : spec.arguments) s.arguments.push_back(placalcArguments[n]);
+    for (int n : planet.arguments) s.arguments.push_back(placalcArguments[n]);
     samples.push_back(s);
   }
   return true;
@@ -255,22 +258,22 @@ double CandidateAngle(const PlanetCandidate& c, const PlanetSample& s) {
   return (c.k1 * s.arguments[c.argumentIndex] + c.k2 * s.anomaly) * RadiansPerDegree;
 }
 
-std::vector<PlanetCandidate> PlanetPool(const PlanetSpec& spec) {
+std::vector<PlanetCandidate> PlanetPool(const PlanetSetup& planet) {
   std::vector<PlanetCandidate> pool;
   // k1 = k2 = 0 is a constant, which takes up a mean offset of the elements.
-  for (int k2 = 0; k2 <= PlanetMultiple2; k2++) pool.push_back({0, k2, 0, k2 * spec.ownRate});
-  for (size_t a = 0; a < spec.arguments.size(); a++) {
-    const double rate = PlacalcArgumentTable[spec.arguments[a]].rate;
+  for (int k2 = 0; k2 <= PlanetMultiple2; k2++) pool.push_back({0, k2, 0, k2 * planet.ownRate});
+  for (size_t a = 0; a < planet.arguments.size(); a++) {
+    const double rate = PlacalcArgumentTable[planet.arguments[a]].rate;
     for (int k1 = 1; k1 <= PlanetMultiple1; k1++)
       for (int k2 = -PlanetMultiple2; k2 <= PlanetMultiple2; k2++)
-        pool.push_back({k1, k2, static_cast<int>(a), k1 * rate + k2 * spec.ownRate});
+        pool.push_back({k1, k2, static_cast<int>(a), k1 * rate + k2 * planet.ownRate});
   }
   // Arguments the quoted rows already hold are not offered again.
   std::vector<PlanetCandidate> kept;
   for (const PlanetCandidate& c : pool) {
     bool quoted = false;
-    for (const PlacalcPlanetTerm& q : spec.quoted)
-      if (q.argument == spec.arguments[c.argumentIndex] &&
+    for (const PlacalcPlanetTerm& q : planet.quoted)
+      if (q.argument == planet.arguments[c.argumentIndex] &&
           ((q.k1 == c.k1 && q.k2 == c.k2) || (q.k1 == -c.k1 && q.k2 == -c.k2)))
         quoted = true;
     if (!quoted) kept.push_back(c);
@@ -343,15 +346,16 @@ bool RateTaken(double rate, const std::vector<double>& taken) {
   return false;
 }
 
-std::vector<PlacalcPlanetTerm> FitPlanet(const PlanetSpec& spec, const std::vector<double>& dates) {
+std::vector<PlacalcPlanetTerm> FitPlanet(const PlanetSetup& planet,
+                                         const std::vector<double>& dates) {
   std::vector<PlanetSample> samples;
-  if (!CollectPlanetSamples(spec, dates, WithEnd(spec.quoted), samples)) std::exit(1);
-  const std::vector<PlanetCandidate> pool = PlanetPool(spec);
-  const int freeRows = spec.rows - 1 - static_cast<int>(spec.quoted.size());
+  if (!CollectPlanetSamples(planet, dates, WithEnd(planet.quoted), samples)) std::exit(1);
+  const std::vector<PlanetCandidate> pool = PlanetPool(planet);
+  const int freeRows = planet.rows - 1 - static_cast<int>(planet.quoted.size());
   PlanetFit fit;
   std::vector<double> takenRates;
-  for (const PlacalcPlanetTerm& q : spec.quoted)
-    takenRates.push_back(q.k1 * PlacalcArgumentTable[q.argument].rate + q.k2 * spec.ownRate);
+  for (const PlacalcPlanetTerm& q : planet.quoted)
+    takenRates.push_back(q.k1 * PlacalcArgumentTable[q.argument].rate + q.k2 * planet.ownRate);
   std::vector<double> lon, rad;
   PlanetResiduals(samples, fit, lon, rad);
   const double n = static_cast<double>(samples.size());
@@ -399,46 +403,48 @@ std::vector<PlacalcPlanetTerm> FitPlanet(const PlanetSpec& spec, const std::vect
     }
     rows.push_back({k1, k2, RoundTo(amplitude, 1e-4), RoundTo(NormalizePhase(phase), 1e-3),
                     static_cast<int64_t>(std::llround(radius)),
-                    RoundTo(NormalizePhase(radiusPhase), 1e-3), spec.arguments[c.argumentIndex]});
+                    RoundTo(NormalizePhase(radiusPhase), 1e-3), planet.arguments[c.argumentIndex]});
   }
   auto argumentOrder = [&](int n) {
-    return std::find(spec.arguments.begin(), spec.arguments.end(), n) - spec.arguments.begin();
+    return std::find(planet.arguments.begin(), planet.arguments.end(), n) -
+           planet.arguments.begin();
   };
   std::sort(rows.begin(), rows.end(), [&](const PlacalcPlanetTerm& a, const PlacalcPlanetTerm& b) {
     const bool aOwn = a.k1 == 0, bOwn = b.k1 == 0;
     if (aOwn != bOwn) return aOwn;
-    if (!aOwn && a.argument != b.argument) return argumentOrder(a.argument) < argumentOrder(b.argument);
+    if (!aOwn && a.argument != b.argument)
+      return argumentOrder(a.argument) < argumentOrder(b.argument);
     if (std::abs(a.k1) != std::abs(b.k1)) return std::abs(a.k1) < std::abs(b.k1);
     return a.k2 > b.k2;
   });
-  std::vector<PlacalcPlanetTerm> table = spec.quoted;
+  std::vector<PlacalcPlanetTerm> table = planet.quoted;
   table.insert(table.end(), rows.begin(), rows.end());
   return WithEnd(table);
 }
 
-void ReportPlanet(const PlanetSpec& spec, const std::vector<PlacalcPlanetTerm>& table,
+void ReportPlanet(const PlanetSetup& planet, const std::vector<PlacalcPlanetTerm>& table,
                   const std::vector<double>& dates) {
   Statistics lon, rad;
   for (double t : dates) {
     UpdatePlacalcMeanElements(t);
     double l, r, z, v, dr, dz, anomaly;
-    ComputePlacalcPlanetWithTerms(spec.body, table.data(), l, r, z, v, dr, dz, anomaly);
+    ComputePlacalcPlanetWithTerms(planet.body, table.data(), l, r, z, v, dr, dz, anomaly);
     double xx[6];
-    if (!LibraryPosition(t, spec.swissBody, SEFLG_HELCTR | SEFLG_TRUEPOS | SEFLG_NONUT, xx))
+    if (!LibraryPosition(t, planet.swissBody, SEFLG_HELCTR | SEFLG_TRUEPOS | SEFLG_NONUT, xx))
       std::exit(1);
     lon.Add(AngleGap(xx[0], l) * 3600.0);
     rad.Add((r / xx[2] - 1.0) * 1e6);
   }
-  Print(FormatText("%s: heliocentric longitude (arcsec) %s; radius (1e-6) %s\n", spec.tableName,
+  Print(FormatText("%s: heliocentric longitude (arcsec) %s; radius (1e-6) %s\n", planet.tableName,
                    lon.Text().c_str(), rad.Text().c_str()));
 }
 
 // ---------------------------------------------------------------- Moon
 
 const std::vector<PlacalcMoonTerm> QuotedMoonRows = {
-    {1, 0, 0, 0, 22639.5, 22609.1, 186.5398},   {1, 0, 0, -2, -4586.465, -4578.13, 34.3117},
-    {0, 0, 0, 2, 2369.912, 2373.36, 28.2333},   {2, 0, 0, 0, 769.016, 767.96, 10.1657},
-    {0, 1, 0, 0, -668.146, -126.98, -0.3997},   {0, 0, 2, 0, -411.608, -0.2, -0.0124},
+    {1, 0, 0, 0, 22639.5, 22609.1, 186.5398}, {1, 0, 0, -2, -4586.465, -4578.13, 34.3117},
+    {0, 0, 0, 2, 2369.912, 2373.36, 28.2333}, {2, 0, 0, 0, 769.016, 767.96, 10.1657},
+    {0, 1, 0, 0, -668.146, -126.98, -0.3997}, {0, 0, 2, 0, -411.608, -0.2, -0.0124},
 };
 
 struct MoonTarget {
@@ -466,8 +472,7 @@ bool MoonLibrary(double t, MoonTarget& target) {
 void EvaluateMoon(MoonSample& s, const std::vector<PlacalcMoonTerm>& table) {
   UpdatePlacalcMeanElements(s.t);
   double lon, r, z;
-  ComputePlacalcMoonWithTerms(table.data(), static_cast<int>(table.size()), lon, r, z,
-                              s.arguments);
+  ComputePlacalcMoonWithTerms(table.data(), static_cast<int>(table.size()), lon, r, z, s.arguments);
   s.longitude = AngleGap(s.target.longitude, lon) * 3600.0;
   s.latitude = s.target.latitude - std::asin(z / r) / RadiansPerDegree * 3600.0;
   s.parallax = s.target.parallax - (8.794 / r - 3422.451);
@@ -621,9 +626,10 @@ void ReportMoon(const std::vector<PlacalcMoonTerm>& table, const std::vector<dou
     const double r = 8.794 / (3422.451 + s.target.parallax - s.parallax);
     dist.Add((r / (8.794 / (3422.451 + s.target.parallax)) - 1.0) * 149597870.7 * 8.794 / 3422.451);
   }
-  Print(FormatText("PlacalcMoonTermTable: longitude (arcsec) %s; latitude (arcsec) %s; "
-                   "distance (km) %s\n",
-                   lon.Text().c_str(), lat.Text().c_str(), dist.Text().c_str()));
+  Print(
+      FormatText("PlacalcMoonTermTable: longitude (arcsec) %s; latitude (arcsec) %s; "
+                 "distance (km) %s\n",
+                 lon.Text().c_str(), lat.Text().c_str(), dist.Text().c_str()));
 }
 
 // ---------------------------------------------------------------- delta T
@@ -632,13 +638,11 @@ struct Anchor {
   int year;
   double seconds;
 };
-const Anchor DeltaTAnchors[] = {{1637, 67.80}, {1700, 9.00}, {1800, 13.70}, {1900, -2.72},
-                                {2000, 63.00}};
+const Anchor DeltaTAnchors[] = {
+    {1637, 67.80}, {1700, 9.00}, {1800, 13.70}, {1900, -2.72}, {2000, 63.00}};
 constexpr int AnchorCount = 5;
 
-double LibraryDeltaT(int year) {
-  return swe_deltat(2378495.0 + (year - 1800) * 365.25) * 86400.0;
-}
+double LibraryDeltaT(int year) { return swe_deltat(2378495.0 + (year - 1800) * 365.25) * 86400.0; }
 
 // Monotone cubic Hermite interpolation (Fritsch and Carlson) through the
 // corrections at the anchors.
@@ -673,8 +677,8 @@ std::vector<int> MakeDeltaT() {
   std::vector<int> table;
   for (int i = 0; i < DeltaTTableSize; i++) {
     const int year = DeltaTFirstYear + i;
-    table.push_back(static_cast<int>(
-        std::lround((LibraryDeltaT(year) + AnchorCorrection(year)) * 100.0)));
+    table.push_back(
+        static_cast<int>(std::lround((LibraryDeltaT(year) + AnchorCorrection(year)) * 100.0)));
   }
   for (const Anchor& a : DeltaTAnchors)
     if (table[a.year - DeltaTFirstYear] != std::lround(a.seconds * 100.0)) {
@@ -700,7 +704,8 @@ std::string FormatNumber(double x, int decimals) {
 }
 
 std::string PlanetTableSource(const char* name, const std::vector<PlacalcPlanetTerm>& rows) {
-  std::string s = FormatText("const std::array<PlacalcPlanetTerm, %zu> %s = {{\n", rows.size(), name);
+  std::string s =
+      FormatText("const std::array<PlacalcPlanetTerm, %zu> %s = {{\n", rows.size(), name);
   for (const PlacalcPlanetTerm& r : rows)
     s += FormatText("    {%d, %d, %s, %s, %lld, %s, %d},\n", r.k1, r.k2,
                     FormatNumber(r.amplitude, 4).c_str(), FormatNumber(r.phase, 3).c_str(),
@@ -710,8 +715,8 @@ std::string PlanetTableSource(const char* name, const std::vector<PlacalcPlanetT
 }
 
 std::string MoonTableSource(const std::vector<PlacalcMoonTerm>& rows) {
-  std::string s = FormatText(
-      "const std::array<PlacalcMoonTerm, %zu> PlacalcMoonTermTable = {{\n", rows.size());
+  std::string s =
+      FormatText("const std::array<PlacalcMoonTerm, %zu> PlacalcMoonTermTable = {{\n", rows.size());
   for (const PlacalcMoonTerm& r : rows)
     s += FormatText("    {%d, %d, %d, %d, %s, %s, %s},\n", r.l, r.lSun, r.f, r.d,
                     FormatNumber(r.longitude, 4).c_str(),
@@ -744,27 +749,45 @@ int main(int argc, char** argv) {
   const std::vector<double> checkDates = DrawDates(random, ValidationSamples);
 
   const double earthRate = 360.0 * 365.25 / 365.25963;
-  const std::vector<PlanetSpec> planets = {
-      {PlacalcEarth, SE_EARTH, "PlacalcEarthTermTable", PlacalcEarthTermRows,
+  const std::vector<PlanetSetup> planets = {
+      {PlacalcEarth,
+       SE_EARTH,
+       "PlacalcEarthTermTable",
+       PlacalcEarthTermRows,
        {{-1, 1, 0.013, 243.0, 28, 335.0, 8}, {-1, 3, 0.015, 357.0, 18, 267.0, 8}},
-       {8, 0, 1, 2, 3}, earthRate},
-      {PlacalcMercury, SE_MERCURY, "PlacalcMercuryTermTable", PlacalcMercuryTermRows,
+       {8, 0, 1, 2, 3},
+       earthRate},
+      {PlacalcMercury,
+       SE_MERCURY,
+       "PlacalcMercuryTermTable",
+       PlacalcMercuryTermRows,
        {{1, -1, 0.711, 35.47, 491, 305.28, 4}, {2, -2, 2.1, 161.15, 2370, 71.19, 4}},
-       {4, 5, 6, 7}, 360.0 * 365.25 / 87.969},
-      {PlacalcVenus, SE_VENUS, "PlacalcVenusTermTable", PlacalcVenusTermRows,
-       {{1, -1, 4.889, 119.11, 2246, 29.11, 9}}, {8, 9, 10, 11}, 360.0 * 365.25 / 224.701},
-      {PlacalcMars, SE_MARS, "PlacalcMarsTermTable", PlacalcMarsTermRows,
-       {{-1, 3, 6.368, 57.6, 556, -32.06, 12}}, {12, 13, 14, 15}, 360.0 * 365.25 / 686.98},
+       {4, 5, 6, 7},
+       360.0 * 365.25 / 87.969},
+      {PlacalcVenus,
+       SE_VENUS,
+       "PlacalcVenusTermTable",
+       PlacalcVenusTermRows,
+       {{1, -1, 4.889, 119.11, 2246, 29.11, 9}},
+       {8, 9, 10, 11},
+       360.0 * 365.25 / 224.701},
+      {PlacalcMars,
+       SE_MARS,
+       "PlacalcMarsTermTable",
+       PlacalcMarsTermRows,
+       {{-1, 3, 6.368, 57.6, 556, -32.06, 12}},
+       {12, 13, 14, 15},
+       360.0 * 365.25 / 686.98},
   };
 
   std::string source =
       "// Generated by tools/fit_placalc_terms.cpp; see there how each table is made.\n"
       "#include \"compute/placalc.h\"\n"
       "#include \"compute/placalc_theory.h\"\n\n";
-  for (const PlanetSpec& spec : planets) {
-    const std::vector<PlacalcPlanetTerm> table = FitPlanet(spec, planetDates);
-    ReportPlanet(spec, table, checkDates);
-    source += PlanetTableSource(spec.tableName, table);
+  for (const PlanetSetup& planet : planets) {
+    const std::vector<PlacalcPlanetTerm> table = FitPlanet(planet, planetDates);
+    ReportPlanet(planet, table, checkDates);
+    source += PlanetTableSource(planet.tableName, table);
   }
   const std::vector<PlacalcMoonTerm> moon = FitMoon(moonDates);
   ReportMoon(moon, checkDates);

@@ -15,9 +15,6 @@ AspectGrid* aspectGrid = nullptr;
 
 namespace {
 
-constexpr double ConstObliquity = 0.4092062118580066;
-constexpr double DegreesPerRadian = 57.29577951308232;
-
 constexpr int AspConjunction = 1;
 constexpr int AspOpposition = 2;
 constexpr int AspSquare = 3;

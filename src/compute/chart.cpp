@@ -4,6 +4,8 @@
 
 #include "compute/dates.h"
 #include "compute/houses.h"
+#include "compute/matrix.h"
+#include "compute/placalc.h"
 #include "compute/positions.h"
 #include "compute/stars.h"
 #include "compute/swiss.h"
@@ -13,10 +15,7 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
 constexpr double TwoPi = 6.283185307179586;
-// The fixed obliquity of every conversion into equatorial coordinates for display.
-constexpr double ConstObliquity = 0.4092062118580066;
 // Latitudes are kept this far inside the poles, where tan(latitude) is finite.
 constexpr double LatitudeLimit = 89.9999999982547;
 // A longitude exactly on a cusp belongs to the house that begins there.
@@ -188,6 +187,21 @@ void ShowHousesAsSigns() {
   for (int i = 1; i <= 12; i++) pos.cusp[i] = signCusp[i];
 }
 
+// The built-in formulas serve every body without an ephemeris, and the
+// hypothetical bodies beside the older files, which lack them.
+void ComputeMatrixStep() {
+  if (!settings.matrixFallback) return;
+  if (settings.ephemerisFiles && !(settings.placalcFiles && settings.includeUranians)) return;
+  PositionSet& pos = currentPositions;
+  ComputeMatrixPlanets();
+  if (IsRestricted(ObjMoon) && IsRestricted(ObjNorthNode) && IsRestricted(ObjSouthNode) &&
+      IsRestricted(ObjFortune))
+    return;
+  ComputeMatrixMoonAndNode(pos.longitude[ObjMoon], pos.latitude[ObjMoon],
+                           pos.longitude[ObjNorthNode], pos.latitude[ObjNorthNode]);
+  pos.speed[ObjNorthNode] = -1.0;
+}
+
 }  // namespace
 
 double ComputeChart(int computeTime) {
@@ -209,7 +223,8 @@ double ComputeChart(int computeTime) {
     correction = PrepareChartTimeAndPlace(computeTime);
     double vertex = 0.0, eastPoint = 0.0;
     ComputeAnglesAndCusps(vertex, eastPoint, correction);
-    if (UsesSwissLibrary()) ComputeEphemerisPlanets(runState.julianCenturies);
+    ComputeMatrixStep();
+    if (settings.ephemerisFiles) ComputeEphemerisPlanets(runState.julianCenturies);
     ComputeDerivedPoints(vertex, eastPoint);
   }
   if (settings.fixedStars)
@@ -281,8 +296,15 @@ void ComputeEphemerisPlanets(double T) {
 
   for (int i = ObjSun; i <= ObjLastUranian; i++) {
     if (!IsEphemerisObjectWanted(i)) continue;
+    // The older files know nothing beyond Lilith; the Matrix vectors of the
+    // hypothetical bodies stay as they are.
+    if (settings.placalcFiles && i > ObjLilith) continue;
     double lon = 0.0, lat = 0.0, speed = 0.0, distance = 0.0;
-    if (ComputeSwissObject(i, heliocentric, lon, lat, speed, distance, julianDay)) {
+    const int found =
+        settings.placalcFiles
+            ? ComputePlacalcObject(i, heliocentric, lon, lat, speed, distance, julianDay)
+            : ComputeSwissObject(i, heliocentric, lon, lat, speed, distance, julianDay);
+    if (found) {
       pos.longitude[i] = NormalizeDegrees(lon + runState.siderealOffset);
       pos.latitude[i] = lat;
       pos.speed[i] = speed / DegreesPerRadian;

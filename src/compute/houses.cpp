@@ -17,7 +17,6 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr double HalfPi = Pi / 2.0;
-constexpr double DegreesPerRadian = 57.29577951308232;
 
 // 90 degrees less the fixed obliquity of display conversions.
 constexpr double PolarCircleLatitude = 1.16159011493689;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
 constexpr double TwoPi = 6.283185307179586;
 // Gaussian gravitational constant: radians a day for a = 1 AU.
 constexpr double GaussConstant = 0.01720209;
@@ -20,6 +19,10 @@ constexpr double GaussConstant = 0.01720209;
 constexpr double LightDaysPerAu = 0.0057756;
 // One degree a day in radians: the -v0 speed of a body relative to itself.
 constexpr double OneDegreePerDay = 0.017453292519943295;
+// The eccentricity polynomials leave the ellipses within the years allowed
+// (Pluto's passes 1 about the year 27800, Chiron's -1 about 31400); the orbit
+// is kept an ellipse, so that the square root of 1 - e^2 stays real.
+constexpr double MaxEccentricity = 0.99;
 
 double PlainPolynomial(const double (&c)[3]) {
   const double t = runState.julianCenturies;
@@ -102,7 +105,8 @@ void ComputeMatrixPlanets() {
   auto computeOrbit = [&](int object) {
     const OrbitalElements& row = OrbitalElementTable[ElementRowOfObject(object)];
     const double m = NormalizeRadians(PolynomialRadians(row.meanAnomaly));
-    const double e = PlainPolynomial(row.eccentricity);
+    double e = PlainPolynomial(row.eccentricity);
+    if (std::fabs(e) > MaxEccentricity) e = std::copysign(MaxEccentricity, e);
     const double a = row.semiMajorAxis;
     double ea = m;
     for (int i = 0; i < 5; i++) ea = m + e * std::sin(ea);

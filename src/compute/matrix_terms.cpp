@@ -3,12 +3,13 @@
 //
 // Outer-planet corrections of the Matrix formulas, fitted to the Swiss Ephemeris
 // (geometric heliocentric x, y, z on the mean ecliptic of date) less the Kepler
-// orbits of the element rows, T -1 to 3 (years 1800 to 2200), one sample
-// every 20 days. Rates by a periodogram (20 to 12000 degrees a century in
-// steps of 1) and a joint nonlinear least-squares refit of all free values of
-// a block; then, rates held, polynomials and amplitudes refitted for the smallest
-// largest geocentric angle (Lawson's reweighting, 150 rounds).
-// Kept as given: the Jupiter y polynomial and first 3 terms, the Pluto y
+// orbits of the element rows, T -1 to 3 (years 1800 to 2200), one sample every
+// 20 days, each weighted by 1 / geocentric distance squared. Rates by a
+// periodogram (20 to 12000 degrees a century in steps of 1; from 1 in the two
+// blocks with a given polynomial) and a joint nonlinear least-squares refit of
+// all free values of a block; then, rates held, polynomials and amplitudes
+// refitted for the smallest largest geocentric angle (Lawson's reweighting, 150
+// rounds). Kept as given: the Jupiter y polynomial and first 3 terms, the Pluto y
 // polynomial and first 2 terms. Values to 8 significant digits.
 #include "compute/matrix.h"
 

@@ -6,10 +6,10 @@
 
 #include "compute/placalc_theory.h"
 #include "shell/settings.h"
+#include "shell/helpers.h"
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
 // Light time per AU, in days.
 constexpr double LightDaysPerAU = 0.0057683;
 constexpr double MoonSpeedStep = 0.0001;
@@ -65,8 +65,8 @@ struct NodeVector {
 
 NodeVector MoonVector(double longitude, double distance, double z) {
   const double rho = std::sqrt(distance * distance - z * z);
-  return {rho * std::cos(longitude / DegreesPerRadian), rho * std::sin(longitude / DegreesPerRadian),
-          z};
+  return {rho * std::cos(longitude / DegreesPerRadian),
+          rho * std::sin(longitude / DegreesPerRadian), z};
 }
 
 // The true node from the Moon at t + step (a), t - step (b) and t (c): the
@@ -93,15 +93,16 @@ void ComputeTrueNode(double t, double& longitude, double& speed) {
   speed = gap / TrueNodeStep;
 }
 
-// The mean apogee: the direction of the lunar orbit's aphelion, projected on
-// the ecliptic, and its distance from the ecliptic plane.
+// The mean apogee: the apogee of the mean lunar orbit projected on the
+// ecliptic, its latitude, and the distance of the orbit's empty focus.
 void ComputeMeanApogee(double& longitude, double& distance, double& latitude) {
   const PlacalcElements& moon = placalcMeanElements[PlacalcOrbitMoon];
   const double inclination = moon.inclination / DegreesPerRadian;
   const double a = WrapPlacalcDegreesBySign(moon.perihelion - moon.node + 180.0);
   double projected = a;
   if (moon.inclination != 0.0 && std::fabs(a - 90.0) >= 1e-10 && std::fabs(a - 270.0) >= 1e-10) {
-    projected = std::atan(std::tan(a / DegreesPerRadian) * std::cos(inclination)) * DegreesPerRadian;
+    projected =
+        std::atan(std::tan(a / DegreesPerRadian) * std::cos(inclination)) * DegreesPerRadian;
     if (a > 90.0 && a < 270.0) projected += 180.0;
   }
   longitude = WrapPlacalcDegreesBySign(projected + moon.node);
@@ -169,8 +170,8 @@ double ConvertDateToPlacalcJulian(int month, int day, int year, int gregorian, d
   } else {
     m += 1.0;
   }
-  double julian = std::floor(365.25 * (4712.0 + y)) + std::floor(30.6 * m + 1e-6) + day +
-                  hours / 24.0 - 63.5;
+  double julian =
+      std::floor(365.25 * (4712.0 + y)) + std::floor(30.6 * m + 1e-6) + day + hours / 24.0 - 63.5;
   if (gregorian) {
     const double a = std::floor(std::fabs(y) / 100.0);
     const double b = std::floor(std::fabs(y) / 400.0);
@@ -204,14 +205,13 @@ void ConvertPlacalcJulianToDate(int gregorian, int& month, int& day, int& year, 
   hours = (julianDay - std::floor(julianDay + 0.5) + 0.5) * 24.0;
 }
 
-int ComputePlacalcBody(int body, int flags, double& longitude, double& distance,
-                       double& latitude, double& speed, double t) {
+int ComputePlacalcBody(int body, int flags, double& longitude, double& distance, double& latitude,
+                       double& speed, double t) {
   UpdatePlacalcMeanElements(t);
   const bool heliocentric = (flags & PlacalcHeliocentric) != 0;
-  const bool earthNeeded =
-      heliocentric ? (body == PlacalcEarth || body == PlacalcMoon)
-                   : (body != PlacalcMoon && body != PlacalcMeanNode && body != PlacalcTrueNode &&
-                      body != PlacalcMeanApogee);
+  const bool earthNeeded = heliocentric ? (body == PlacalcEarth || body == PlacalcMoon)
+                                        : (body != PlacalcMoon && body != PlacalcMeanNode &&
+                                           body != PlacalcTrueNode && body != PlacalcMeanApogee);
   SunCache& earth = placalcSunCache;
   if (earthNeeded && earth.date != t) {
     ComputePlacalcInnerPlanet(PlacalcEarth, earth.longitude, earth.distance, earth.z, earth.speed,
@@ -244,8 +244,8 @@ int ComputePlacalcBody(int body, int flags, double& longitude, double& distance,
         const double moonLon = lon, moonDist = dist, moonLon2 = lon2, moonDist2 = dist2;
         ConvertPlacalcHelioToGeo(lon, dist, earth.longitude, -earth.distance, moonLon, moonDist, z);
         ConvertPlacalcHelioToGeo(lon2, dist2, earth.longitude + MoonSpeedStep * earth.speed,
-                                 -(earth.distance + MoonSpeedStep * earth.distanceChange),
-                                 moonLon2, moonDist2, z2);
+                                 -(earth.distance + MoonSpeedStep * earth.distanceChange), moonLon2,
+                                 moonDist2, z2);
       }
       v = DiffPlacalcDegrees(lon2, lon) / MoonSpeedStep;
     }
@@ -282,8 +282,7 @@ int ComputePlacalcBody(int body, int flags, double& longitude, double& distance,
   if (!(flags & PlacalcNoNutation)) lon += placalcObliquity.nutationLongitude;
   lon = WrapPlacalcDegrees(lon);
   // Values read from damaged files can leave nothing sensible to show.
-  if (!std::isfinite(lon) || !std::isfinite(dist) || !std::isfinite(lat) ||
-      !std::isfinite(v))
+  if (!std::isfinite(lon) || !std::isfinite(dist) || !std::isfinite(lat) || !std::isfinite(v))
     return -1;
   longitude = lon;
   distance = dist;

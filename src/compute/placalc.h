@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 
 // Bodies of the method.
 enum PlacalcBody : int {
@@ -50,18 +49,14 @@ constexpr double PlacalcEpochJulianDay = 2433282.0;
 int ComputePlacalcObject(int object, int heliocentric, double& longitude, double& latitude,
                          double& speed, double& distance, double julianDayUT);
 // One body at ephemeris time t: 0, or -1 on failure.
-int ComputePlacalcBody(int body, int flags, double& longitude, double& distance,
-                       double& latitude, double& speed, double t);
+int ComputePlacalcBody(int body, int flags, double& longitude, double& distance, double& latitude,
+                       double& speed, double t);
 
 // Heliocentric longitude, radius vector and distance from the ecliptic plane of
 // a body served by the files, with the daily changes of the three: 0, or -1 for
 // a body without files or a file error.
 int InterpolatePlacalcFileBody(int body, double& longitude, double& distance, double& z,
                                double& speed, double& distanceChange, double t, double& zChange);
-// Each leaves the family's file positioned at the record of the day: 0, or -1.
-int OpenPlacalcOuterPlanetFile(FILE*& file, double julianDay);
-int OpenPlacalcChironFile(FILE*& file, double julianDay);
-int OpenPlacalcAsteroidFile(FILE*& file, double julianDay);
 // Everett interpolation of order 3 or 5 between samples[centre] and
 // samples[centre + 1]; the derivative is per sample interval.
 void InterpolateEverett(int centre, int order, const double* samples, double& value,

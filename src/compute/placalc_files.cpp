@@ -27,6 +27,7 @@ constexpr double LengthUnit = 1e7;
 struct FileFamily {
   const char* prefix;
   int bodies;
+  int (*open)(FILE*& file, double julianDay);
   FILE* placalcFile = nullptr;
   int64_t placalcFileNumber = NoFileNumber;
   double placalcBlockStart = std::numeric_limits<double>::quiet_NaN();
@@ -36,9 +37,13 @@ struct FileFamily {
   long RecordSize() const { return 12L * bodies; }
 };
 
-FileFamily outerPlanetFiles{"LRZ5_", 5};
-FileFamily chironFiles{"CHI_", 1};
-FileFamily asteroidFiles{"CPJV_", 4};
+int OpenPlacalcOuterPlanetFile(FILE*& file, double julianDay);
+int OpenPlacalcChironFile(FILE*& file, double julianDay);
+int OpenPlacalcAsteroidFile(FILE*& file, double julianDay);
+
+FileFamily outerPlanetFiles{"LRZ5_", 5, OpenPlacalcOuterPlanetFile};
+FileFamily chironFiles{"CHI_", 1, OpenPlacalcChironFile};
+FileFamily asteroidFiles{"CPJV_", 4, OpenPlacalcAsteroidFile};
 
 struct EverettCoefficients {
   double fraction = std::numeric_limits<double>::quiet_NaN();
@@ -53,7 +58,7 @@ std::string FileName(const char* prefix, int64_t number) {
 
 // Opens the file of the day's number when another (or none) is open and seeks
 // to the day's record.
-int OpenFamilyFile(FileFamily& family, FILE*& file, double julianDay, std::string& name) {
+int OpenFamilyFile(FileFamily& family, FILE*& file, double julianDay) {
   const double day = std::floor(julianDay);
   // Far beyond any file: nothing to open (and no number to form a name from).
   if (!(std::fabs(day) < 1e15)) return -1;
@@ -62,7 +67,7 @@ int OpenFamilyFile(FileFamily& family, FILE*& file, double julianDay, std::strin
       static_cast<long>((static_cast<int64_t>(day) - static_cast<int64_t>(FileDays) * number) /
                         static_cast<int64_t>(RecordDays)) *
       family.RecordSize();
-  name = FileName(family.prefix, number);
+  const std::string name = FileName(family.prefix, number);
   if (file == nullptr || family.placalcFileNumber != number) {
     family.placalcFileNumber = NoFileNumber;
     if (file != nullptr) std::fclose(file);
@@ -80,9 +85,17 @@ int OpenFamilyFile(FileFamily& family, FILE*& file, double julianDay, std::strin
   return 0;
 }
 
-int OpenFamilyFile(FileFamily& family, FILE*& file, double julianDay) {
-  std::string name;
-  return OpenFamilyFile(family, file, julianDay, name);
+// The open functions of the three families, each on the family's own handle.
+int OpenPlacalcOuterPlanetFile(FILE*& file, double julianDay) {
+  return OpenFamilyFile(outerPlanetFiles, file, julianDay);
+}
+
+int OpenPlacalcChironFile(FILE*& file, double julianDay) {
+  return OpenFamilyFile(chironFiles, file, julianDay);
+}
+
+int OpenPlacalcAsteroidFile(FILE*& file, double julianDay) {
+  return OpenFamilyFile(asteroidFiles, file, julianDay);
 }
 
 int32_t DecodeWord(const unsigned char* bytes) {
@@ -102,12 +115,11 @@ int ReadBlock(FileFamily& family, double blockStart) {
   const size_t size = static_cast<size_t>(family.RecordSize());
   for (int i = 0; i < BlockRecords; i++) {
     const double day = blockStart + RecordDays * i - 2.0 * RecordDays;
-    std::string name;
-    if (OpenFamilyFile(family, family.placalcFile, day, name) != 0) return -1;
+    if (family.open(family.placalcFile, day) != 0) return -1;
     const long position = std::ftell(family.placalcFile);
     // A record cut short by the end of the file is an error, not data.
     if (std::fread(buffer, 1, size, family.placalcFile) != size) {
-      ReportEphemerisFileError(name.c_str(), position);
+      ReportEphemerisFileError(FileName(family.prefix, family.placalcFileNumber).c_str(), position);
       return -1;
     }
     for (int b = 0; b < family.bodies; b++) {
@@ -129,18 +141,6 @@ double WrapDifference(double d) {
 }
 
 }  // namespace
-
-int OpenPlacalcOuterPlanetFile(FILE*& file, double julianDay) {
-  return OpenFamilyFile(outerPlanetFiles, file, julianDay);
-}
-
-int OpenPlacalcChironFile(FILE*& file, double julianDay) {
-  return OpenFamilyFile(chironFiles, file, julianDay);
-}
-
-int OpenPlacalcAsteroidFile(FILE*& file, double julianDay) {
-  return OpenFamilyFile(asteroidFiles, file, julianDay);
-}
 
 void InterpolateEverett(int centre, int order, const double* samples, double& value,
                         double& derivative, double fraction) {

@@ -29,10 +29,14 @@ double EvaluateArcsecondPolynomial(const double* c, int terms, double T) {
 
 const PlacalcPlanetTerm* TermsOfBody(int body) {
   switch (body) {
-    case PlacalcEarth: return PlacalcEarthTermTable.data();
-    case PlacalcMercury: return PlacalcMercuryTermTable.data();
-    case PlacalcVenus: return PlacalcVenusTermTable.data();
-    default: return PlacalcMarsTermTable.data();
+    case PlacalcEarth:
+      return PlacalcEarthTermTable.data();
+    case PlacalcMercury:
+      return PlacalcMercuryTermTable.data();
+    case PlacalcVenus:
+      return PlacalcVenusTermTable.data();
+    default:
+      return PlacalcMarsTermTable.data();
   }
 }
 
@@ -72,32 +76,57 @@ void EarthStartingSums(const PlacalcElements& earth, double& longitudeSum, doubl
 
 const PlacalcOrbit PlacalcOrbitTable[PlacalcOrbitCount] = {
     // Earth
-    {1.00000023, 365.25636042, -18262.0, {99.696678, 0.9856473354, 1.089, 0.0},
-     {101.220833, 6189.03, 1.63, 0.012}, {0.01675104, -4.18e-05, -1.26e-07},
-     {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}},
+    {1.00000023,
+     365.25636042,
+     -18262.0,
+     {99.696678, 0.9856473354, 1.089, 0.0},
+     {101.220833, 6189.03, 1.63, 0.012},
+     {0.01675104, -4.18e-05, -1.26e-07},
+     {0.0, 0.0, 0.0, 0.0},
+     {0.0, 0.0, 0.0}},
     // Moon
-    {0.0025955307, 27.321661, -18262.0, {270.4337361, 13.1763965445281, -5.86, 0.0068},
-     {334.329556, 14648522.52, -37.17, -0.045}, {0.054900489, 0.0, 0.0},
-     {259.183275, -6962911.23, 7.48, 0.008}, {5.145388889, 0.0, 0.0}},
+    {0.0025955307,
+     27.321661,
+     -18262.0,
+     {270.4337361, 13.1763965445281, -5.86, 0.0068},
+     {334.329556, 14648522.52, -37.17, -0.045},
+     {0.054900489, 0.0, 0.0},
+     {259.183275, -6962911.23, 7.48, 0.008},
+     {5.145388889, 0.0, 0.0}},
     // Mercury
-    {0.3870986, 87.969252, -18262.0, {178.179078, 4.0923770233, 1.084, 0.0},
-     {75.89969722, 5599.76, 1.061, 0.0}, {0.20561421, 2.046e-05, -3e-08},
-     {47.145944444, 4266.75, 0.626, 0.0}, {7.0028805555, 6.699, -0.066}},
+    {0.3870986,
+     87.969252,
+     -18262.0,
+     {178.179078, 4.0923770233, 1.084, 0.0},
+     {75.89969722, 5599.76, 1.061, 0.0},
+     {0.20561421, 2.046e-05, -3e-08},
+     {47.145944444, 4266.75, 0.626, 0.0},
+     {7.0028805555, 6.699, -0.066}},
     // Venus
-    {0.72333162, 224.700726, -18262.0, {342.767053, 1.6021687039, 1.1148, 0.0},
-     {130.16383333, 5068.93, -3.515, 0.0}, {0.00682069, -4.774e-05, 9.1e-08},
-     {75.7796472223, 3239.46, 1.476, 0.0}, {3.3936305555, 3.621, 0.0035}},
+    {0.72333162,
+     224.700726,
+     -18262.0,
+     {342.767053, 1.6021687039, 1.1148, 0.0},
+     {130.16383333, 5068.93, -3.515, 0.0},
+     {0.00682069, -4.774e-05, 9.1e-08},
+     {75.7796472223, 3239.46, 1.476, 0.0},
+     {3.3936305555, 3.621, 0.0035}},
     // Mars
-    {1.523691462, 686.9296097, -18262.0, {293.74762778, 0.524071163814, 1.1184, 0.0},
-     {334.21820278, 6626.73, 0.4675, -0.0043}, {0.0933129, 9.2064e-05, -7.7e-08},
-     {48.786441667, 2775.57, -0.005, -0.0192}, {1.85033333, -2.43, 0.0454}},
+    {1.523691462,
+     686.9296097,
+     -18262.0,
+     {293.74762778, 0.524071163814, 1.1184, 0.0},
+     {334.21820278, 6626.73, 0.4675, -0.0043},
+     {0.0933129, 9.2064e-05, -7.7e-08},
+     {48.786441667, 2775.57, -0.005, -0.0192},
+     {1.85033333, -2.43, 0.0454}},
 };
 
 const PlacalcArgument PlacalcArgumentTable[PlacalcArgumentCount] = {
-    {114.5, 585.17493},     {109.856, 191.39977},   {148.031, 30.34583},  {284.716, 12.21794},
-    {114.508, 585.17656},   {-0.56, 359.99213},     {148.03, 30.34743},   {284.72, 12.2196},
-    {248.07, 1494.726615},  {359.44, 359.993595},   {109.86, 191.402867}, {148.02, 30.34893},
-    {114.503, 585.173715},  {359.444, 359.989285},  {148.021, 30.34462},  {284.716, 12.21669},
+    {114.5, 585.17493},    {109.856, 191.39977},  {148.031, 30.34583},  {284.716, 12.21794},
+    {114.508, 585.17656},  {-0.56, 359.99213},    {148.03, 30.34743},   {284.72, 12.2196},
+    {248.07, 1494.726615}, {359.44, 359.993595},  {109.86, 191.402867}, {148.02, 30.34893},
+    {114.503, 585.173715}, {359.444, 359.989285}, {148.021, 30.34462},  {284.716, 12.21669},
 };
 
 PlacalcElements placalcMeanElements[PlacalcOrbitCount];
@@ -117,8 +146,8 @@ void UpdatePlacalcMeanElements(double t) {
                                            orbit.longitude[2] * T * T / 3600.0 +
                                            orbit.longitude[3] * T * T * T / 3600.0);
     el.perihelion = WrapPlacalcDegreesFloor(EvaluateArcsecondPolynomial(orbit.perihelion, 4, T));
-    el.eccentricity = orbit.eccentricity[0] + orbit.eccentricity[1] * T +
-                      orbit.eccentricity[2] * T * T;
+    el.eccentricity =
+        orbit.eccentricity[0] + orbit.eccentricity[1] * T + orbit.eccentricity[2] * T * T;
     el.node = WrapPlacalcDegreesFloor(EvaluateArcsecondPolynomial(orbit.node, 4, T));
     el.inclination = EvaluateArcsecondPolynomial(orbit.inclination, 3, T);
     el.anomaly = WrapPlacalcDegrees(el.longitude - el.perihelion);
@@ -282,12 +311,12 @@ void ComputePlacalcMoonWithTerms(const PlacalcMoonTerm* terms, int count, double
       0.84 * s3 + 0.31 * s7 + 14.27 * s1 + 7.261 * s2 + 0.282 * s4 + 0.237 * s6;
 
   const double lSun = earth.anomaly + sunAnomalyShift / 3600.0;
-  const double l = moon.anomaly +
-                   (longitudeShift - (-2.1 * s3 - 2.076 * s2 - 0.84 * s4 - 0.593 * s6)) / 3600.0;
+  const double l =
+      moon.anomaly + (longitudeShift - (-2.1 * s3 - 2.076 * s2 - 0.84 * s4 - 0.593 * s6)) / 3600.0;
   const double F = moon.longitude - moon.node +
                    (longitudeShift - (0.63 * s3 + 95.96 * s2 + 15.58 * s4 + 1.86 * s5)) / 3600.0;
-  const double D = 180.0 + moon.longitude - earth.longitude +
-                   (longitudeShift - sunAnomalyShift) / 3600.0;
+  const double D =
+      180.0 + moon.longitude - earth.longitude + (longitudeShift - sunAnomalyShift) / 3600.0;
 
   arguments.l = l * RadiansPerDegree;
   arguments.lSun = lSun * RadiansPerDegree;
@@ -318,15 +347,15 @@ void ComputePlacalcMoonWithTerms(const PlacalcMoonTerm* terms, int count, double
   // Latitude: the main term in the corrected argument of latitude, with a
   // varying amplitude, and the terms of the uncorrected one.
   const double lr = arguments.l, lsr = arguments.lSun, dr = arguments.d, fr = arguments.f;
-  const double K =
-      18519.7 - 0.725 * std::cos(dr) + 0.601 * std::cos(2.0 * dr) + 0.394 * std::cos(3.0 * dr) -
-      0.445 * std::cos(lr + 4.0 * dr) + 0.455 * std::cos(lr + dr) +
-      5.679 * std::cos(2.0 * lr - 2.0 * dr) - 1.3 * std::cos(3.0 * lr) - 1.302 * std::cos(lsr) -
-      0.416 * std::cos(lsr - 4.0 * dr) - 0.74 * std::cos(2.0 * lsr - 2.0 * dr) +
-      0.787 * std::cos(lr + lsr + 2.0 * dr) + 0.461 * std::cos(lr + lsr) +
-      2.056 * std::cos(lr + lsr - 2.0 * dr) - 0.471 * std::cos(lr + lsr - 4.0 * dr) -
-      0.443 * std::cos(-lr + lsr + 2.0 * dr) + 0.679 * std::cos(-lr + lsr) -
-      1.54 * std::cos(-lr + lsr - 2.0 * dr);
+  const double K = 18519.7 - 0.725 * std::cos(dr) + 0.601 * std::cos(2.0 * dr) +
+                   0.394 * std::cos(3.0 * dr) - 0.445 * std::cos(lr + 4.0 * dr) +
+                   0.455 * std::cos(lr + dr) + 5.679 * std::cos(2.0 * lr - 2.0 * dr) -
+                   1.3 * std::cos(3.0 * lr) - 1.302 * std::cos(lsr) -
+                   0.416 * std::cos(lsr - 4.0 * dr) - 0.74 * std::cos(2.0 * lsr - 2.0 * dr) +
+                   0.787 * std::cos(lr + lsr + 2.0 * dr) + 0.461 * std::cos(lr + lsr) +
+                   2.056 * std::cos(lr + lsr - 2.0 * dr) - 0.471 * std::cos(lr + lsr - 4.0 * dr) -
+                   0.443 * std::cos(-lr + lsr + 2.0 * dr) + 0.679 * std::cos(-lr + lsr) -
+                   1.54 * std::cos(-lr + lsr - 2.0 * dr);
   const double fc = (F + fSum / 3600.0) * RadiansPerDegree;
   const double latitude =
       K * f * std::sin(fc) - 3.36992e-4 * K * f * f2 * std::sin(3.0 * fc) +
@@ -336,13 +365,14 @@ void ComputePlacalcMoonWithTerms(const PlacalcMoonTerm* terms, int count, double
            20.599 * std::sin(fr - lr) - 30.598 * std::sin(fr - lr - 2.0 * dr) -
            24.649 * std::sin(fr - 2.0 * lr) - 2.0 * std::sin(fr - 2.0 * lr - 2.0 * dr) -
            22.571 * std::sin(lsr + fr - 2.0 * dr) + 10.985 * std::sin(fr - 2.0 * dr - lsr));
-  arguments.latitudeSlope = (K * f * std::cos(fc) - 3.0 * 3.36992e-4 * K * f * f2 * std::cos(3.0 * fc)) *
-                            RadiansPerDegree / 3600.0;
+  arguments.latitudeSlope =
+      (K * f * std::cos(fc) - 3.0 * 3.36992e-4 * K * f * f2 * std::cos(3.0 * fc)) *
+      RadiansPerDegree / 3600.0;
   z = distance * std::sin(latitude / 3600.0 * RadiansPerDegree);
 }
 
 void ComputePlacalcMoon(double& longitude, double& distance, double& z) {
   PlacalcMoonArguments arguments;
-  ComputePlacalcMoonWithTerms(PlacalcMoonTermTable.data(), PlacalcMoonTermRows, longitude,
-                              distance, z, arguments);
+  ComputePlacalcMoonWithTerms(PlacalcMoonTermTable.data(), PlacalcMoonTermRows, longitude, distance,
+                              z, arguments);
 }

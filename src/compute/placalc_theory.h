@@ -32,13 +32,13 @@ struct PlacalcOrbit {
 extern const PlacalcOrbit PlacalcOrbitTable[PlacalcOrbitCount];
 
 struct PlacalcElements {
-  double T;             // Julian centuries from the epoch
-  double longitude;     // mean longitude L
-  double perihelion;    // longitude of perihelion (perigee for the Moon)
+  double T;           // Julian centuries from the epoch
+  double longitude;   // mean longitude L
+  double perihelion;  // longitude of perihelion (perigee for the Moon)
   double eccentricity;
-  double node;          // longitude of the ascending node
+  double node;  // longitude of the ascending node
   double inclination;
-  double anomaly;       // mean anomaly L - perihelion
+  double anomaly;  // mean anomaly L - perihelion
 };
 extern PlacalcElements placalcMeanElements[PlacalcOrbitCount];
 // The date the elements, the nutation and the arguments belong to.

@@ -13,10 +13,6 @@ int starOrder[48] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
-// The fixed obliquity of every conversion between equatorial and ecliptic
-// coordinates for display.
-constexpr double ConstObliquity = 0.4092062118580066;
 // Subtracted from a catalogue longitude it gives the star's sidereal longitude.
 constexpr double CatalogAyanamsa = 24.736467;
 // Precession along the ecliptic: one turn in 26,000 years of 365.25 days.

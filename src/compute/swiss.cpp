@@ -14,8 +14,6 @@ int swissPathSet = 0;
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
-
 // The current folder, the program's own folder and, last, the folder where the
 // installed library keeps its data files. The library splits the path at ";"
 // and ":" and does not expand the tilde; its SE_EPHE_PATH environment variable

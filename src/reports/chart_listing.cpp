@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
-
 // The listing is at least this many lines long, so the cusp column and the
 // tallies at its right are always complete.
 constexpr int ListingMinimumLines = 20;

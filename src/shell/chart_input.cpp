@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
-
 // Keeps a console answer as a copy: the reply buffer is reused by the next
 // question, so it must not be kept in place even while the process's own
 // arguments are being parsed.

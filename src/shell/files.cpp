@@ -24,7 +24,6 @@ namespace {
 constexpr char ProgramFolder[] = "~/kestavon";
 constexpr char FileExtension[] = ".kv";
 constexpr int FileLineLimit = CommandLineSize - 1;  // 255 characters a line
-constexpr double DegreesPerRadian = 57.29577951308232;
 // The nudge the formatters add against rounding error.
 constexpr double FormatNudge = 1.7453e-9;
 

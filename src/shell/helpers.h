@@ -3,6 +3,12 @@
 
 #include <cstdint>
 
+// Degrees in one radian.
+constexpr double DegreesPerRadian = 57.29577951308232;
+// The fixed obliquity of every conversion of positions into equatorial or
+// horizon coordinates for display and search, in radians.
+constexpr double ConstObliquity = 0.4092062118580066;
+
 struct AliasEntry {
   const char* name;
   int value;  // a negative value ends the table

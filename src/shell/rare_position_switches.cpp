@@ -13,7 +13,6 @@ namespace {
 
 constexpr int OrbitalValueCount = 16;
 constexpr int ForcedValueCount = 8;
-constexpr double DegreesPerRadian = 57.29577951308232;
 
 // The row of the Matrix formulas that an object reads.
 int OrbitalElementRow(int object) {

@@ -1,5 +1,6 @@
 // Casting charts, checked against the swetest program of the Swiss Ephemeris
 // (run once per chart and option set) and against hand-worked examples.
+#include "swetest_oracle.h"
 #include "compute/chart.h"
 
 #include <gtest/gtest.h>
@@ -37,22 +38,18 @@ double Decimal(double base60) {
 // swetest lines by their body name, each with its numbers in the order of -f.
 using SwetestLines = std::map<std::string, std::vector<double>>;
 
-const SwetestLines& RunSwetest(const std::string& arguments) {
+const SwetestLines& SwetestByBody(const std::string& arguments) {
   static std::map<std::string, SwetestLines> cache;
   const auto found = cache.find(arguments);
   if (found != cache.end()) return found->second;
   SwetestLines& lines = cache[arguments];
-  const std::string command = "swetest " + arguments + " -g -head 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return lines;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-    char* tab = std::strchr(buffer, '\t');
-    if (tab == nullptr) continue;  // warnings
-    std::string name(buffer, tab);
+  for (const std::string& text : ::RunSwetest(arguments + " -g")) {
+    const size_t tab = text.find('\t');
+    if (tab == std::string::npos) continue;  // warnings
+    std::string name = text.substr(0, tab);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     std::vector<double> values;
-    char* p = tab;
+    const char* p = text.c_str() + tab;
     while (*p == '\t') {
       char* end = nullptr;
       values.push_back(std::strtod(p + 1, &end));
@@ -61,7 +58,6 @@ const SwetestLines& RunSwetest(const std::string& arguments) {
     }
     lines[name] = values;
   }
-  pclose(pipe);
   return lines;
 }
 
@@ -243,7 +239,7 @@ class ChartTest : public ::testing::Test {
 
   // Tropical geocentric positions of a chart with its house system.
   static const SwetestLines& Reference(const ChartCase& c, bool inFileRange = true) {
-    return RunSwetest(SwetestDate(c, inFileRange) + " " + SwetestBodies(inFileRange, c.trueNode) +
+    return SwetestByBody(SwetestDate(c, inFileRange) + " " + SwetestBodies(inFileRange, c.trueNode) +
                       "bn " + SwetestPlace(c, "-house") + "," + c.houseLetter + " -fPlbs");
   }
 
@@ -338,7 +334,7 @@ TEST_F(ChartTest, PositionsAndCuspsMatchSwetestOutsideTheFileRange) {
     // swetest takes the date of its houses as universal time.
     char date[64];
     std::snprintf(date, sizeof date, "-bj%.9f -ut", HandJulianDayUT(c));
-    const SwetestLines& houses = RunSwetest(
+    const SwetestLines& houses = SwetestByBody(
         std::string(date) + " -p0 " + SwetestPlace(c, "-house") + "," + c.houseLetter + " -fPl");
     ExpectHouses(houses, 0.0, c.label);
   }
@@ -366,7 +362,7 @@ TEST_F(ChartTest, SiderealChartSubtractsTheMeanAyanamsa) {
   const SwetestLines& tropical = Reference(c);
   const double nutation = Field(tropical, "Nutation", 0);
   const SwetestLines& sidereal =
-      RunSwetest(SwetestDate(c, true) + " " + SwetestBodies(true, c.trueNode) + " " +
+      SwetestByBody(SwetestDate(c, true) + " " + SwetestBodies(true, c.trueNode) + " " +
                  SwetestPlace(c, "-house") + "," + c.houseLetter + " -sid0 -fPlbs");
   settings.siderealZodiac = 1;
   settings.siderealAdjustment = 0.25;
@@ -382,7 +378,7 @@ TEST_F(ChartTest, HeliocentricChartMatchesSwetest) {
   const ChartCase& c = FileRangeCharts[0];
   const SwetestLines& geocentric = Reference(c);
   const SwetestLines& helio =
-      RunSwetest(SwetestDate(c, true) + " -pC123456789DFGHIYJKLMNOPQ -hel -fPlbs");
+      SwetestByBody(SwetestDate(c, true) + " -pC123456789DFGHIYJKLMNOPQ -hel -fPlbs");
   settings.centerObject = ObjSun;
   Cast(c);
   ExpectBody(helio, "Earth", ObjEarth, Exact, Exact, "heliocentric");
@@ -412,14 +408,14 @@ TEST_F(ChartTest, TopocentricAndTruePositionsMatchSwetest) {
   settings.defaultElevation = 250.0;
   Cast(c);
   const SwetestLines& topo =
-      RunSwetest(SwetestDate(c, true) + bodies + " " + SwetestPlace(c, "-topo") + ",250");
+      SwetestByBody(SwetestDate(c, true) + bodies + " " + SwetestPlace(c, "-topo") + ",250");
   for (const BodyCode& b : BodyCodes)
     ExpectBody(topo, SwetestName(b, c.trueNode), b.object, Exact, Exact, "topocentric");
 
   settings.topocentric = 0;
   settings.truePositions = 1;
   Cast(c);
-  const SwetestLines& truePlaces = RunSwetest(SwetestDate(c, true) + bodies + " -true");
+  const SwetestLines& truePlaces = SwetestByBody(SwetestDate(c, true) + bodies + " -true");
   for (const BodyCode& b : BodyCodes)
     ExpectBody(truePlaces, SwetestName(b, c.trueNode), b.object, Exact, Exact, "true");
 }
@@ -434,7 +430,7 @@ TEST_F(ChartTest, PlanetocentricChartMatchesSwetest) {
   // apparent ones differ by light time and the aberration of the centre.
   settings.truePositions = 1;
   Cast(c);
-  const SwetestLines& geometric = RunSwetest(date + " -pc4 -p012356789DFGHI -true -fPlbs");
+  const SwetestLines& geometric = SwetestByBody(date + " -pc4 -p012356789DFGHI -true -fPlbs");
   for (const BodyCode& b : BodyCodes) {
     if (b.object == ObjMars || b.object > ObjVesta) continue;
     EXPECT_NEAR(AngleGap(currentPositions.longitude[b.object], Field(geometric, b.name, 0)), 0.0,
@@ -444,7 +440,7 @@ TEST_F(ChartTest, PlanetocentricChartMatchesSwetest) {
   }
   // The Earth seen from Mars moves too, restricted though it is, and Mars's
   // own slot shows Mars as seen from the Earth.
-  const SwetestLines& marsFromEarth = RunSwetest(date + " -p4 -true -fPlbs");
+  const SwetestLines& marsFromEarth = SwetestByBody(date + " -p4 -true -fPlbs");
   const double mars = Field(marsFromEarth, "Mars", 0);
   EXPECT_NEAR(AngleGap(currentPositions.longitude[ObjEarth], mars + 180.0), 0.0, Exact);
   EXPECT_NEAR(currentPositions.latitude[ObjEarth], -Field(marsFromEarth, "Mars", 1), Exact);

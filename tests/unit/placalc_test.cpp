@@ -2,6 +2,7 @@
 // interpolation, the files (written here in their binary format from the
 // library's positions) and the analytic theories, checked against the library
 // and its command-line program swetest.
+#include "swetest_oracle.h"
 #include "compute/placalc.h"
 
 #include <gtest/gtest.h>
@@ -38,31 +39,9 @@ double AngleGap(double a, double b) {
   return d;
 }
 
-std::vector<std::string> RunSwetest(const std::string& arguments) {
-  const std::string command =
-      "swetest " + arguments + " -head -edir" KESTAVON_SWE_EPHE_DIR " 2>/dev/null";
-  std::vector<std::string> lines;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return lines;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-    std::string line(buffer);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    if (!line.empty()) lines.push_back(line);
-  }
-  pclose(pipe);
-  return lines;
-}
-
-// The last count numbers of a line (the body's name may hold blanks).
-std::vector<double> TrailingNumbers(const std::string& line, size_t count) {
-  std::istringstream words(line);
-  std::vector<std::string> tokens;
-  for (std::string word; words >> word;) tokens.push_back(word);
-  std::vector<double> numbers;
-  for (size_t i = tokens.size() >= count ? tokens.size() - count : 0; i < tokens.size(); i++)
-    numbers.push_back(std::strtod(tokens[i].c_str(), nullptr));
-  return numbers;
+// swetest with the installed data files.
+std::vector<std::string> SwetestWithData(const std::string& arguments) {
+  return RunSwetest(arguments + " -edir" KESTAVON_SWE_EPHE_DIR);
 }
 
 struct SwetestRow {
@@ -74,7 +53,7 @@ struct SwetestRow {
 std::vector<std::vector<SwetestRow>> SwetestSeries(double first, int count, double step,
                                                    const std::string& letters,
                                                    const std::string& options) {
-  const std::vector<std::string> lines = RunSwetest(FormatText(
+  const std::vector<std::string> lines = SwetestWithData(FormatText(
       "-bj%.6f -n%d -s%.6f -p%s -fPlbs %s", first, count, step, letters.c_str(), options.c_str()));
   std::vector<std::vector<SwetestRow>> rows;
   if (lines.size() != static_cast<size_t>(count) * letters.size()) return rows;
@@ -197,9 +176,10 @@ double LoopWrapBySign(double x) {
 }
 
 TEST(PlacalcAngles, WrapsEqualTheStepwiseReductionForOrdinaryValues) {
-  const double values[] = {0.0,     -0.0,    359.999999, 360.0,   720.0,  -720.0, -1e-20,
-                           1e-20,   -360.0,  1234.5678,  -1234.5678, 7200.25, -7200.25,
-                           180.0,   -180.0,  359.9999999999999, 1e5 + 0.1, -1e5 - 0.1};
+  const double values[] = {
+      0.0,       -0.0,      359.999999, 360.0,   720.0,    -720.0, -1e-20, 1e-20,
+      -360.0,    1234.5678, -1234.5678, 7200.25, -7200.25, 180.0,  -180.0, 359.9999999999999,
+      1e5 + 0.1, -1e5 - 0.1};
   for (double x : values) {
     EXPECT_EQ(WrapPlacalcDegrees(x), LoopWrap(x)) << x;
     EXPECT_EQ(std::signbit(WrapPlacalcDegrees(x)), std::signbit(LoopWrap(x))) << x;
@@ -349,7 +329,9 @@ TEST(PlacalcDeltaT, TableFollowsTheLibraryBetweenTheAnchors) {
 
 TEST(PlacalcEverett, ReproducesPolynomialsOfItsOrder) {
   auto cubic = [](double x) { return 2.0 + 0.5 * x - 0.25 * x * x + 0.125 * x * x * x; };
-  auto quintic = [&cubic](double x) { return cubic(x) + 0.01 * x * x * x * x - 0.003 * x * x * x * x * x; };
+  auto quintic = [&cubic](double x) {
+    return cubic(x) + 0.01 * x * x * x * x - 0.003 * x * x * x * x * x;
+  };
   double y3[6], y5[6];
   for (int i = 0; i < 6; i++) {
     y3[i] = cubic(i - 2.0);
@@ -391,7 +373,8 @@ TEST(PlacalcTheory, ElementsAtTheEpochAndTheirCache) {
   EXPECT_DOUBLE_EQ(moon.node, 259.183275);
   EXPECT_DOUBLE_EQ(moon.longitude, 270.4337361);
   EXPECT_DOUBLE_EQ(placalcMeanElements[PlacalcOrbitMars].eccentricity, 0.0933129);
-  EXPECT_DOUBLE_EQ(placalcArguments[0], WrapPlacalcDegreesFloor(114.5 + 18262.0 / 365.25 * 585.17493));
+  EXPECT_DOUBLE_EQ(placalcArguments[0],
+                   WrapPlacalcDegreesFloor(114.5 + 18262.0 / 365.25 * 585.17493));
 
   UpdatePlacalcMeanElements(12345.678);
   const double nutation = placalcObliquity.nutationLongitude;
@@ -525,9 +508,9 @@ TEST_F(PlacalcTest, HeliocentricBodiesMatchSwetest) {
       EXPECT_NEAR(lat, expected[k][b].latitude, 0.003) << body << " " << t;
     }
     double lon, r, lat, v;
-    ASSERT_EQ(ComputePlacalcBody(PlacalcMoon, PlacalcWantSpeed + PlacalcHeliocentric, lon, r, lat,
-                                 v, t),
-              0);
+    ASSERT_EQ(
+        ComputePlacalcBody(PlacalcMoon, PlacalcWantSpeed + PlacalcHeliocentric, lon, r, lat, v, t),
+        0);
     // The library takes the light time from the Sun into account (20 arcsec
     // for a body 1 AU away); the heliocentric Moon here is not corrected.
     EXPECT_NEAR(AngleGap(lon, moon[k][0].longitude), 0.0, 0.01) << t;
@@ -579,9 +562,9 @@ TEST_F(PlacalcTest, ObjectsMapToBodies) {
   const double jd = 2451545.0;
   const double t = jd - Epoch + ComputePlacalcDeltaT(jd - Epoch);
   const std::pair<int, int> mapping[] = {
-      {ObjSun, PlacalcEarth},     {ObjMoon, PlacalcMoon},       {ObjMars, PlacalcMars},
-      {ObjJupiter, PlacalcJupiter}, {ObjPluto, PlacalcPluto},   {ObjChiron, PlacalcChiron},
-      {ObjCeres, PlacalcCeres},   {ObjVesta, PlacalcVesta},     {ObjNorthNode, PlacalcMeanNode},
+      {ObjSun, PlacalcEarth},        {ObjMoon, PlacalcMoon},   {ObjMars, PlacalcMars},
+      {ObjJupiter, PlacalcJupiter},  {ObjPluto, PlacalcPluto}, {ObjChiron, PlacalcChiron},
+      {ObjCeres, PlacalcCeres},      {ObjVesta, PlacalcVesta}, {ObjNorthNode, PlacalcMeanNode},
       {ObjLilith, PlacalcMeanApogee}};
   for (const auto& [object, body] : mapping) {
     double lon = 0, lat = 0, v = 0, r = 0;
@@ -598,8 +581,8 @@ TEST_F(PlacalcTest, ObjectsMapToBodies) {
   ASSERT_EQ(ComputePlacalcObject(ObjNorthNode, 0, lon, lat, v, r, jd), 1);
   ComputePlacalcBody(PlacalcTrueNode, PlacalcWantSpeed, bl, br, bb, bv, t);
   EXPECT_EQ(lon, bl);
-  for (int object : {+ObjEarth, +ObjSouthNode, +ObjFortune, +ObjVertex, +ObjAscendant,
-                     +ObjVulcan, +ObjFirstStar, -1, 90}) {
+  for (int object : {+ObjEarth, +ObjSouthNode, +ObjFortune, +ObjVertex, +ObjAscendant, +ObjVulcan,
+                     +ObjFirstStar, -1, 90}) {
     double a = 7.0, b = 7.0, c = 7.0, d = 7.0;
     EXPECT_EQ(ComputePlacalcObject(object, 0, a, b, c, d, jd), 0) << object;
     EXPECT_EQ(a + b + c + d, 28.0) << object;
@@ -740,6 +723,22 @@ TEST_F(PlacalcTest, BlockAcrossAFileBoundaryOpensTheNextFile) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Ephemeris file CHI_26 not found.\n\n");
   // The first file again at an earlier block.
   EXPECT_EQ(InterpolatePlacalcFileBody(PlacalcChiron, lon, r, z, v, dr, 2599700.0 - Epoch, dz), 0);
+}
+
+TEST_F(PlacalcTest, FailedBlockLeavesTheHeldBlockIntact) {
+  double lon, r, z, v, dr, dz;
+  ASSERT_EQ(InterpolatePlacalcFileBody(PlacalcChiron, lon, r, z, v, dr, 2599700.0 - Epoch, dz), 0);
+  // This block reads three records of CHI_25 before it misses CHI_26.
+  testing::internal::CaptureStderr();
+  double other;
+  EXPECT_EQ(InterpolatePlacalcFileBody(PlacalcChiron, other, r, z, v, dr, 2599950.0 - Epoch, dz),
+            -1);
+  testing::internal::GetCapturedStderr();
+  // The block held before is still used, unchanged.
+  double again;
+  ASSERT_EQ(InterpolatePlacalcFileBody(PlacalcChiron, again, r, z, v, dr, 2599700.0 - Epoch, dz),
+            0);
+  EXPECT_EQ(again, lon);
 }
 
 TEST_F(PlacalcTest, ShortRecordIsAnErrorWithItsPosition) {

@@ -1,5 +1,6 @@
 // Fixed stars: their places from the catalogue, checked by hand and against
 // swetest's own star catalogue, and the four display orders of -U.
+#include "swetest_oracle.h"
 #include "compute/stars.h"
 
 #include <gtest/gtest.h>
@@ -149,20 +150,15 @@ TEST_F(FixedStarsTest, EveryStarGetsThePrecessionSpeedAndOnlyStarsAreWritten) {
 // swetest's apparent place of a star on several dates: one run per star,
 // stepping from 1 January 1950 by 25 years; longitude and latitude per line.
 std::vector<std::pair<double, double>> SwetestStar(const char* name, int count, double step) {
-  const std::string command = FormatText(
-      "swetest -b1.1.1950 -ut12 -pf -xf%s -fPlb -n%d -s%g -head -edir%s 2>/dev/null", name,
-      count, step, KESTAVON_SWE_EPHE_DIR);
   std::vector<std::pair<double, double>> places;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return places;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-    std::istringstream words(buffer);
+  for (const std::string& line :
+       RunSwetest(FormatText("-b1.1.1950 -ut12 -pf -xf%s -fPlb -n%d -s%g -edir%s", name, count,
+                             step, KESTAVON_SWE_EPHE_DIR))) {
+    std::istringstream words(line);
     std::string label;
     double longitude = 0.0, latitude = 0.0;
     if (words >> label >> longitude >> latitude) places.emplace_back(longitude, latitude);
   }
-  pclose(pipe);
   return places;
 }
 

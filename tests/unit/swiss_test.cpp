@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "swetest_oracle.h"
 #include "compute/houses.h"
 #include "compute/positions.h"
 #include "compute/swiss.h"
@@ -27,33 +28,9 @@ double AngleGap(double a, double b) {
   return d - 180.0;
 }
 
-// Standard output of swetest, one string a line, with the installed data
-// files and without its header.
-std::vector<std::string> RunSwetest(const std::string& arguments) {
-  const std::string command =
-      "swetest " + arguments + " -head -edir" KESTAVON_SWE_EPHE_DIR " 2>/dev/null";
-  std::vector<std::string> lines;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return lines;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-    std::string line(buffer);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    if (!line.empty()) lines.push_back(line);
-  }
-  pclose(pipe);
-  return lines;
-}
-
-// The last count numbers of a line (the body's name may hold blanks).
-std::vector<double> TrailingNumbers(const std::string& line, size_t count) {
-  std::istringstream words(line);
-  std::vector<std::string> tokens;
-  for (std::string word; words >> word;) tokens.push_back(word);
-  std::vector<double> numbers;
-  for (size_t i = tokens.size() >= count ? tokens.size() - count : 0; i < tokens.size(); i++)
-    numbers.push_back(std::strtod(tokens[i].c_str(), nullptr));
-  return numbers;
+// swetest with the installed data files.
+std::vector<std::string> SwetestWithData(const std::string& arguments) {
+  return RunSwetest(arguments + " -edir" KESTAVON_SWE_EPHE_DIR);
 }
 
 std::string JulianDayArgument(double julianDayUT) { return FormatText("-bj%.8f -ut", julianDayUT); }
@@ -114,7 +91,7 @@ class SwissTest : public ::testing::Test {
     std::string letters;
     for (const BodyCase& body : bodies) letters += body.letter;
     const std::vector<std::string> lines =
-        RunSwetest(JulianDayArgument(julianDayUT) + " -p" + letters + " -fPlbRs " + options);
+        SwetestWithData(JulianDayArgument(julianDayUT) + " -p" + letters + " -fPlbRs " + options);
     ASSERT_EQ(lines.size(), N) << "swetest " << options << " at " << julianDayUT;
     for (size_t i = 0; i < N; i++) {
       const std::vector<double> expected = TrailingNumbers(lines[i], 4);
@@ -202,7 +179,7 @@ TEST_F(SwissTest, FailuresWarnOncePerRunAndFallbackIsNoFailure) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(runState.ephemerisErrorShown, 0);
   std::vector<double> sun;
-  for (const std::string& line : RunSwetest(JulianDayArgument(Year1000) + " -p0 -fPlbRs"))
+  for (const std::string& line : SwetestWithData(JulianDayArgument(Year1000) + " -p0 -fPlbRs"))
     if (line.rfind("Sun", 0) == 0) sun = TrailingNumbers(line, 4);
   ASSERT_EQ(sun.size(), 4u);
   EXPECT_NEAR(AngleGap(longitude, sun[0]), 0.0, 1e-6);
@@ -239,7 +216,7 @@ struct SwetestHouses {
 SwetestHouses RunSwetestHouses(double julianDayUT, double eastLongitude, double latitude,
                                char letter, const std::string& options = "") {
   SwetestHouses result;
-  const std::vector<std::string> lines = RunSwetest(
+  const std::vector<std::string> lines = SwetestWithData(
       JulianDayArgument(julianDayUT) +
       FormatText(" -p0 -fPl -house%.6f,%.6f,%c ", eastLongitude, latitude, letter) + options);
   for (const std::string& line : lines) {
@@ -268,7 +245,7 @@ struct SwetestFrame {
 
 SwetestFrame RunSwetestFrame(double julianDayUT) {
   const std::vector<std::string> lines =
-      RunSwetest(JulianDayArgument(julianDayUT) + " -pbno -fPlb");
+      SwetestWithData(JulianDayArgument(julianDayUT) + " -pbno -fPlb");
   SwetestFrame frame{};
   if (lines.size() != 3) return frame;
   const double ayanamsa = TrailingNumbers(lines[0], 2)[0];
