@@ -52,6 +52,7 @@
 #include <string>
 #include <vector>
 
+#include "least_squares.h"
 #include "compute/matrix.h"
 #include "compute/positions.h"
 #include "shell/run_state.h"
@@ -151,34 +152,6 @@ bool CollectSamples(Samples& samples) {
       samples.distance[k].push_back(rho);
       for (int c = 0; c < 3; c++) samples.direction[k][c].push_back(geocentric[c] / rho);
     }
-  }
-  return true;
-}
-
-// Solves the symmetric positive system a x = b in place (Cholesky); false when
-// the matrix is not positive definite.
-bool SolveSymmetric(std::vector<double>& a, std::vector<double>& b, int n) {
-  for (int j = 0; j < n; j++) {
-    double d = a[j * n + j];
-    for (int k = 0; k < j; k++) d -= a[j * n + k] * a[j * n + k];
-    if (d <= 0.0) return false;
-    d = std::sqrt(d);
-    a[j * n + j] = d;
-    for (int i = j + 1; i < n; i++) {
-      double s = a[i * n + j];
-      for (int k = 0; k < j; k++) s -= a[i * n + k] * a[j * n + k];
-      a[i * n + j] = s / d;
-    }
-  }
-  for (int i = 0; i < n; i++) {
-    double s = b[i];
-    for (int k = 0; k < i; k++) s -= a[i * n + k] * b[k];
-    b[i] = s / a[i * n + i];
-  }
-  for (int i = n - 1; i >= 0; i--) {
-    double s = b[i];
-    for (int k = i + 1; k < n; k++) s -= a[k * n + i] * b[k];
-    b[i] = s / a[i * n + i];
   }
   return true;
 }

@@ -61,6 +61,7 @@
 #include <string>
 #include <vector>
 
+#include "least_squares.h"
 #include "compute/placalc.h"
 #include "compute/placalc_theory.h"
 #include "shell/text_format.h"
@@ -129,35 +130,6 @@ double AngleGap(double a, double b) {
   return d;
 }
 
-// Solves the symmetric positive system a x = b in place (Cholesky, with a tiny
-// ridge against rounding); false when the matrix is not positive definite.
-bool SolveSymmetric(std::vector<double>& a, std::vector<double>& b, int n) {
-  for (int j = 0; j < n; j++) a[j * n + j] *= 1.0 + 1e-12;
-  for (int j = 0; j < n; j++) {
-    double d = a[j * n + j];
-    for (int k = 0; k < j; k++) d -= a[j * n + k] * a[j * n + k];
-    if (d <= 0.0) return false;
-    d = std::sqrt(d);
-    a[j * n + j] = d;
-    for (int i = j + 1; i < n; i++) {
-      double s = a[i * n + j];
-      for (int k = 0; k < j; k++) s -= a[i * n + k] * a[j * n + k];
-      a[i * n + j] = s / d;
-    }
-  }
-  for (int i = 0; i < n; i++) {
-    double s = b[i];
-    for (int k = 0; k < i; k++) s -= a[i * n + k] * b[k];
-    b[i] = s / a[i * n + i];
-  }
-  for (int i = n - 1; i >= 0; i--) {
-    double s = b[i];
-    for (int k = i + 1; k < n; k++) s -= a[k * n + i] * b[k];
-    b[i] = s / a[i * n + i];
-  }
-  return true;
-}
-
 // Least squares of y by the columns basis[j][sample].
 std::vector<double> FitColumns(const std::vector<std::vector<double>>& basis,
                                const std::vector<double>& y) {
@@ -174,7 +146,7 @@ std::vector<double> FitColumns(const std::vector<std::vector<double>>& basis,
     for (size_t k = 0; k < samples; k++) s += basis[i][k] * y[k];
     right[i] = s;
   }
-  if (!SolveSymmetric(normal, right, n)) {
+  if (!SolveSymmetric(normal, right, n, 1e-12)) {
     Print("least squares failed\n");
     std::exit(1);
   }
