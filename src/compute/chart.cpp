@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double TwoPi = 6.283185307179586;
 // Latitudes are kept this far inside the poles, where tan(latitude) is finite.
 constexpr double LatitudeLimit = 89.9999999982547;
 // A longitude exactly on a cusp belongs to the house that begins there.

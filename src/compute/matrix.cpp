@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double TwoPi = 6.283185307179586;
 // Gaussian gravitational constant: radians a day for a = 1 AU.
 constexpr double GaussConstant = 0.01720209;
 // Light time in days per AU.

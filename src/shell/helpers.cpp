@@ -14,8 +14,6 @@ int SignRayShareTable[13][8];
 
 namespace {
 
-constexpr double TwoPi = 2.0 * M_PI;
-
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 int SaturateToInt(int64_t value) {

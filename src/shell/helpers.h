@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+constexpr double TwoPi = 6.283185307179586;
 // Degrees in one radian.
 constexpr double DegreesPerRadian = 57.29577951308232;
 // The fixed obliquity of every conversion of positions into equatorial or

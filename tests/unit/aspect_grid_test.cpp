@@ -1,5 +1,6 @@
 // The aspect and midpoint grid and the chart tally, checked on hand-set
 // positions against values worked out by hand.
+#include "saved_globals.h"
 #include "compute/aspect_grid.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,13 @@ namespace {
 constexpr double RadiansPerDegree = 1.0 / 57.29577951308232;
 constexpr double FixedObliquityDegrees = 0.4092062118580066 / RadiansPerDegree;
 
-class AspectGridTest : public ::testing::Test {
+class AspectGridTest : public SavedGlobalsTest {
  protected:
   void SetUp() override {
+    SavedGlobalsTest::SetUp();
+    // The settings and orbs every ResetState goes back to.
     savedSettings_ = settings;
-    std::memcpy(savedRestrict_, RestrictTable, sizeof RestrictTable);
-    std::memcpy(savedTransitRestrict_, TransitRestrictTable, sizeof TransitRestrictTable);
     std::memcpy(savedOrbs_, AspectOrbTable, sizeof AspectOrbTable);
-    savedPositions_[0] = currentPositions;
-    savedPositions_[1] = chartPositions1;
-    savedPositions_[2] = chartPositions2;
     ResetState();
   }
 
@@ -40,14 +38,8 @@ class AspectGridTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    settings = savedSettings_;
-    std::memcpy(RestrictTable, savedRestrict_, sizeof RestrictTable);
-    std::memcpy(TransitRestrictTable, savedTransitRestrict_, sizeof TransitRestrictTable);
-    std::memcpy(AspectOrbTable, savedOrbs_, sizeof AspectOrbTable);
-    currentPositions = savedPositions_[0];
-    chartPositions1 = savedPositions_[1];
-    chartPositions2 = savedPositions_[2];
     FreeAspectGrid();
+    SavedGlobalsTest::TearDown();
   }
 
   // Frees an object and places it in currentPositions.
@@ -63,10 +55,7 @@ class AspectGridTest : public ::testing::Test {
 
  private:
   SwitchSettings savedSettings_;
-  unsigned char savedRestrict_[RestrictTableSize];
-  unsigned char savedTransitRestrict_[RestrictTableSize];
   double savedOrbs_[AspectTableSize];
-  PositionSet savedPositions_[3];
 };
 
 struct LongitudeCase {

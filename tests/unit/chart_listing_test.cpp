@@ -1,5 +1,6 @@
 // The title line, the position listing and the dispatcher's fallback, printed
 // from hand-set charts into a temporary file and compared character for character.
+#include "saved_globals.h"
 #include "reports/chart_listing.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,10 @@
 
 namespace {
 
-class ChartListingTest : public ::testing::Test {
+class ChartListingTest : public SavedGlobalsTest {
  protected:
   void SetUp() override {
-    savedSettings_ = settings;
-    savedRunState_ = runState;
-    savedChart_ = mainChart;
-    savedPositions_ = currentPositions;
-    std::memcpy(savedRestrict_, RestrictTable, sizeof RestrictTable);
+    SavedGlobalsTest::SetUp();
     capture_ = std::tmpfile();
     ASSERT_NE(capture_, nullptr);
     runState.outputFile = capture_;
@@ -34,11 +31,7 @@ class ChartListingTest : public ::testing::Test {
 
   void TearDown() override {
     std::fclose(capture_);
-    settings = savedSettings_;
-    runState = savedRunState_;
-    mainChart = savedChart_;
-    currentPositions = savedPositions_;
-    std::memcpy(RestrictTable, savedRestrict_, sizeof RestrictTable);
+    SavedGlobalsTest::TearDown();
   }
 
   // Everything written since the last call.
@@ -77,13 +70,6 @@ class ChartListingTest : public ::testing::Test {
   }
 
   FILE* capture_ = nullptr;
-
- private:
-  SwitchSettings savedSettings_;
-  RunState savedRunState_;
-  ChartInput savedChart_;
-  PositionSet savedPositions_;
-  unsigned char savedRestrict_[RestrictTableSize];
 };
 
 struct TitleCase {

@@ -1,5 +1,6 @@
 // Casting charts, checked against the swetest program of the Swiss Ephemeris
 // (run once per chart and option set) and against hand-worked examples.
+#include "saved_globals.h"
 #include "swetest_oracle.h"
 #include "compute/chart.h"
 
@@ -180,19 +181,10 @@ const char* SwetestName(const BodyCode& b, int trueNode) {
   return b.object == ObjNorthNode && trueNode ? "true Node" : b.name;
 }
 
-class ChartTest : public ::testing::Test {
+class ChartTest : public SavedGlobalsTest {
  protected:
   void SetUp() override {
-    savedSettings_ = settings;
-    savedRunState_ = runState;
-    savedChart_ = currentChart;
-    savedPositions_ = currentPositions;
-    std::memcpy(savedRestrict_, RestrictTable, sizeof RestrictTable);
-    std::memcpy(savedForced_, ForcedPositionTable, sizeof ForcedPositionTable);
-    std::memcpy(savedX_, spaceX, sizeof spaceX);
-    std::memcpy(savedY_, spaceY, sizeof spaceY);
-    std::memcpy(savedZ_, spaceZ, sizeof spaceZ);
-
+    SavedGlobalsTest::SetUp();
     settings = SwitchSettings{};
     settings.includeUranians = 1;
     settings.includeCusps = 1;
@@ -203,18 +195,6 @@ class ChartTest : public ::testing::Test {
     for (int i = ObjFirstStar; i <= ObjLastStar; i++) RestrictTable[i] = 1;
     std::memset(ForcedPositionTable, 0, sizeof ForcedPositionTable);
   }
-  void TearDown() override {
-    settings = savedSettings_;
-    runState = savedRunState_;
-    currentChart = savedChart_;
-    currentPositions = savedPositions_;
-    std::memcpy(RestrictTable, savedRestrict_, sizeof RestrictTable);
-    std::memcpy(ForcedPositionTable, savedForced_, sizeof ForcedPositionTable);
-    std::memcpy(spaceX, savedX_, sizeof spaceX);
-    std::memcpy(spaceY, savedY_, sizeof spaceY);
-    std::memcpy(spaceZ, savedZ_, sizeof spaceZ);
-  }
-
   static void SetChart(const ChartCase& c) {
     currentChart.month = c.month;
     currentChart.day = c.day;
@@ -284,15 +264,6 @@ class ChartTest : public ::testing::Test {
                 0.0, Exact)
         << what;
   }
-
- private:
-  SwitchSettings savedSettings_{};
-  RunState savedRunState_{};
-  ChartInput savedChart_{};
-  PositionSet savedPositions_{};
-  unsigned char savedRestrict_[RestrictTableSize]{};
-  double savedForced_[ForcedPositionCount]{};
-  double savedX_[ObjTableCount]{}, savedY_[ObjTableCount]{}, savedZ_[ObjTableCount]{};
 };
 
 // ---- Library mode against swetest ----

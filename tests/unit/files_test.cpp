@@ -1,5 +1,6 @@
 // The file search, command files, the chart-info and positions files and the
 // chart loader that reads them back.
+#include "saved_globals.h"
 #include "shell/files.h"
 
 #include <gtest/gtest.h>
@@ -56,16 +57,10 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Each test runs in an empty folder of its own with the globals it changes restored.
-class FilesTest : public testing::Test {
+class FilesTest : public SavedGlobalsTest {
  protected:
   void SetUp() override {
-    savedSettings_ = settings;
-    savedRunState_ = runState;
-    savedCharts_[0] = currentChart;
-    savedCharts_[1] = mainChart;
-    savedCharts_[2] = lastChart;
-    savedPositions_ = currentPositions;
-    std::memcpy(savedRestrict_, RestrictTable, sizeof savedRestrict_);
+    SavedGlobalsTest::SetUp();
     char pattern[] = "/tmp/kestavon-files-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
@@ -82,13 +77,7 @@ class FilesTest : public testing::Test {
   void TearDown() override {
     fs::current_path(previous_);
     fs::remove_all(folder_);
-    settings = savedSettings_;
-    runState = savedRunState_;
-    currentChart = savedCharts_[0];
-    mainChart = savedCharts_[1];
-    lastChart = savedCharts_[2];
-    currentPositions = savedPositions_;
-    std::memcpy(RestrictTable, savedRestrict_, sizeof savedRestrict_);
+    SavedGlobalsTest::TearDown();
   }
 
   // Writes mainChart (or the positions) to the named file through -o.
@@ -101,11 +90,6 @@ class FilesTest : public testing::Test {
 
  private:
   fs::path folder_, previous_;
-  SwitchSettings savedSettings_;
-  RunState savedRunState_;
-  ChartInput savedCharts_[3];
-  PositionSet savedPositions_;
-  unsigned char savedRestrict_[RestrictTableSize];
 };
 
 // A base-60 value from its hours or degrees, minutes and seconds.

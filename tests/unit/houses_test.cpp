@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "saved_globals.h"
 #include "compute/houses.h"
 #include "compute/positions.h"
 #include "shell/helpers.h"
@@ -38,21 +39,14 @@ LibraryHouses ComputeLibraryHouses(double ramc, double latitude, double obliquit
   return result;
 }
 
-class HousesTest : public ::testing::Test {
+class HousesTest : public SavedGlobalsTest {
  protected:
   void SetUp() override {
-    savedSettings = settings;
-    savedChart = currentChart;
-    savedRunState = runState;
+    SavedGlobalsTest::SetUp();
     settings.polarKeepsAscendant = 0;
     settings.progressedChart = 0;
     settings.solarArc = 0;
     runState.siderealOffset = 0.0;
-  }
-  void TearDown() override {
-    settings = savedSettings;
-    currentChart = savedChart;
-    runState = savedRunState;
   }
 
   // Sets the working values of a chart whose sidereal angle is ramc (degrees)
@@ -92,9 +86,6 @@ class HousesTest : public ::testing::Test {
 
   double ramc = 0.0;
   double vertex = 0.0;
-  SwitchSettings savedSettings;
-  ChartInput savedChart;
-  RunState savedRunState;
 };
 
 const double TableLatitudes[] = {0.0,  0.5,  -5.0,   12.5, -23.44, 33.9, -40.7,

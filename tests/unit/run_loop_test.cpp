@@ -1,5 +1,6 @@
 // Word splitting, the reset between prompt passes, switch macros and the
 // object colours of a pass.
+#include "saved_globals.h"
 #include "shell/run_loop.h"
 
 #include <gtest/gtest.h>
@@ -76,31 +77,14 @@ TEST(SplitCommandLine, KeepsThirtyWordsAndWarnsOnce) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-class RunLoopTest : public testing::Test {
+class RunLoopTest : public SavedGlobalsTest {
  protected:
   void SetUp() override {
-    savedSettings_ = settings;
-    savedRunState_ = runState;
-    savedCurrent_ = currentChart;
-    savedMain_ = mainChart;
-    std::memcpy(savedMacros_, SwitchMacroTable, sizeof savedMacros_);
+    SavedGlobalsTest::SetUp();
     // A fatal error returns instead of ending the test program.
     settings.promptAfterChart = 1;
     runState.outputFile = stdout;
   }
-  void TearDown() override {
-    settings = savedSettings_;
-    runState = savedRunState_;
-    currentChart = savedCurrent_;
-    mainChart = savedMain_;
-    std::memcpy(SwitchMacroTable, savedMacros_, sizeof savedMacros_);
-  }
-
- private:
-  SwitchSettings savedSettings_;
-  RunState savedRunState_;
-  ChartInput savedCurrent_, savedMain_;
-  const char* savedMacros_[SwitchMacroCount];
 };
 
 TEST_F(RunLoopTest, ResetClearsThePassSelectionsOnly) {

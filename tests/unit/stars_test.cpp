@@ -37,25 +37,11 @@ class FixedStarsTest : public SavedGlobalsTest {
  protected:
   void SetUp() override {
     SavedGlobalsTest::SetUp();
-    savedPositions_ = currentPositions;
-    std::memcpy(savedRestrict_, RestrictTable, sizeof savedRestrict_);
-    std::memcpy(savedOrder_, starOrder, sizeof savedOrder_);
     settings.fixedStars = 1;
-  }
-  void TearDown() override {
-    currentPositions = savedPositions_;
-    std::memcpy(RestrictTable, savedRestrict_, sizeof savedRestrict_);
-    std::memcpy(starOrder, savedOrder_, sizeof savedOrder_);
-    SavedGlobalsTest::TearDown();
   }
 
   // The star numbers in display order, starOrder[1..47].
   static std::vector<int> DisplayOrder() { return {starOrder + 1, starOrder + 48}; }
-
- private:
-  PositionSet savedPositions_{};
-  unsigned char savedRestrict_[RestrictTableSize]{};
-  int savedOrder_[48]{};
 };
 
 // Worked by hand for Spica (star 32): RA 13h 25m 11.5s, Dec -11 9' 41".

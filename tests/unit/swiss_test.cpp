@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "saved_globals.h"
 #include "swetest_oracle.h"
 #include "compute/houses.h"
 #include "compute/positions.h"
@@ -63,12 +64,10 @@ const BodyCase HeliocentricBodies[] = {
 // 2399 December 31 (the data files cover 1800 to 2399).
 const double TestDates[] = {2378661.7, 2415020.25, 2447893.0, 2460389.63, 2524593.3, 2597640.6};
 
-class SwissTest : public ::testing::Test {
+class SwissTest : public SavedGlobalsTest {
  protected:
   void SetUp() override {
-    savedSettings = settings;
-    savedChart = currentChart;
-    savedRunState = runState;
+    SavedGlobalsTest::SetUp();
     settings.trueNode = 0;
     settings.truePositions = 0;
     settings.topocentric = 0;
@@ -77,11 +76,6 @@ class SwissTest : public ::testing::Test {
     settings.geographicHouses = 0;
     settings.polarKeepsAscendant = 0;
     runState.ephemerisErrorShown = 0;
-  }
-  void TearDown() override {
-    settings = savedSettings;
-    currentChart = savedChart;
-    runState = savedRunState;
   }
 
   // Every body of the list against one swetest run with the given options.
@@ -109,9 +103,6 @@ class SwissTest : public ::testing::Test {
     EXPECT_EQ(runState.ephemerisErrorShown, 0);
   }
 
-  SwitchSettings savedSettings;
-  ChartInput savedChart;
-  RunState savedRunState;
 };
 
 TEST_F(SwissTest, GeocentricBodiesMatchSwetest) {
