@@ -515,7 +515,7 @@ int main(int argc, char** argv) {
   swe_set_ephe_path(KESTAVON_SWE_EPHE_DIR);
   settings.ephemerisFiles = 0;
   settings.includeUranians = 0;
-  settings.relativeVelocities = 0;
+  settings.pass.relativeVelocities = 0;
   settings.centerObject = ObjSun;
   runState.siderealOffset = 0.0;
   for (int object = ObjEarth; object <= ObjLastUranian; object++) RestrictTable[object] = 0;

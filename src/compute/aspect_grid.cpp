@@ -15,16 +15,6 @@ AspectGrid* aspectGrid = nullptr;
 
 namespace {
 
-constexpr int AspConjunction = 1;
-constexpr int AspOpposition = 2;
-constexpr int AspSquare = 3;
-constexpr int AspTrine = 4;
-constexpr int AspSextile = 5;
-constexpr int AspInconjunct = 6;
-constexpr int AspSemisextile = 7;
-constexpr int AspSemisquare = 8;
-constexpr int AspSesquiquadrate = 9;
-
 // -1 for a negative number, +1 otherwise (zero included).
 double SignOf(double x) { return x < 0.0 ? -1.0 : 1.0; }
 
@@ -72,11 +62,11 @@ bool IsAspectAllowed(int first, int aspect, int second) {
   if (!IsAspectInUse(aspect)) return false;
   if (!settings.skipMinorCuspAspects) return true;
 
-  if ((IsMinorCusp(first) || IsMinorCusp(second)) && aspect != AspConjunction) return false;
+  if ((IsMinorCusp(first) || IsMinorCusp(second)) && aspect != AspConjunct) return false;
 
   // Between two opposite points one aspect stands for its mirror: the
   // conjunction for the opposition, the trine for the sextile, and so on.
-  const bool duplicate = (aspect == AspOpposition && IsAspectInUse(AspConjunction)) ||
+  const bool duplicate = (aspect == AspOpposite && IsAspectInUse(AspConjunct)) ||
                          (aspect == AspSextile && IsAspectInUse(AspTrine)) ||
                          (aspect == AspSemisextile && IsAspectInUse(AspInconjunct)) ||
                          (aspect == AspSesquiquadrate && IsAspectInUse(AspSemisquare));
@@ -109,7 +99,7 @@ void FindLongitudeAspect(const double* secondLongitudes, const double* firstLong
     const double d = separation - AspectAngleTable[aspect];
     if (ComputeAspectOrb(first, second, aspect) > std::fabs(d)) {
       double orb = d;
-      if (settings.applyingOrbs) {
+      if (settings.pass.applyingOrbs) {
         // Negative while the aspect is applying, positive while it separates.
         orb = SignOf(secondSpeeds[second] - firstSpeeds[first]) *
               SignOf(MeasureSignedArc(lonA, lonB)) * SignOf(d) * std::fabs(d);
@@ -127,9 +117,9 @@ void FindDeclinationAspect(const double* secondLongitudes, const double* firstLo
   const double declB = DeclinationOf(secondLongitudes[second], secondLatitudes[second]);
   ClearCell(first, second);
   // The parallel comes last, so equal declinations of one sign give a parallel.
-  for (int aspect = std::min(settings.aspectCount, 2); aspect >= 1; aspect--) {
+  for (int aspect = std::min(settings.aspectCount, int{AspContraparallel}); aspect >= 1; aspect--) {
     if (!IsAspectAllowed(first, aspect, second)) continue;
-    const double distance = aspect == 1 ? std::fabs(declB - declA)
+    const double distance = aspect == AspParallel ? std::fabs(declB - declA)
                                         : std::fabs(std::fabs(declB) - std::fabs(declA));
     if (distance < ComputeAspectOrb(first, second, aspect)) {
       aspectGrid->kind[first][second] = static_cast<uint8_t>(aspect);
@@ -149,7 +139,7 @@ bool FillAspectGrid(bool swapHalves) {
         aspectGrid->kind[a][a] = static_cast<uint8_t>(static_cast<int>(pos.longitude[a]) / 30 + 1);
         aspectGrid->value[a][a] = TruncateToInt(60.0 * pos.longitude[a]) % 1800;
       } else if ((a < b) != swapHalves) {
-        if (settings.parallelAspects)
+        if (settings.pass.parallelAspects)
           FindDeclinationAspect(pos.longitude, pos.longitude, pos.latitude, pos.latitude, a, b);
         else
           FindLongitudeAspect(pos.longitude, pos.longitude, pos.speed, pos.speed, a, b);
@@ -172,7 +162,7 @@ bool FillComparisonGrid(bool midpoints) {
       if (skipped(i)) continue;
       if (midpoints)
         StoreMidpoint(j, i, first.longitude[j], second.longitude[i]);
-      else if (settings.parallelAspects)
+      else if (settings.pass.parallelAspects)
         FindDeclinationAspect(second.longitude, first.longitude, second.latitude,
                               first.latitude, j, i);
       else

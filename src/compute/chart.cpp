@@ -17,8 +17,6 @@ namespace {
 
 // Latitudes are kept this far inside the poles, where tan(latitude) is finite.
 constexpr double LatitudeLimit = 89.9999999982547;
-// A longitude exactly on a cusp belongs to the house that begins there.
-constexpr double CuspNudge = 1.7453e-9;
 
 bool UsesSwissLibrary() { return settings.ephemerisFiles && !settings.placalcFiles; }
 
@@ -45,12 +43,6 @@ bool IsEphemerisObjectWanted(int object) {
          object == ObjMoon || (object == ObjNorthNode && !IsRestricted(ObjSouthNode));
 }
 
-void CopySpaceVector(int to, int from) {
-  spaceX[to] = spaceX[from];
-  spaceY[to] = spaceY[from];
-  spaceZ[to] = spaceZ[from];
-}
-
 void ClearSpaceVector(int object) { spaceX[object] = spaceY[object] = spaceZ[object] = 0.0; }
 
 void ClearChartPositions() {
@@ -64,10 +56,23 @@ void ClearChartPositions() {
 void ComputeAnglesAndCusps(double& vertex, double& eastPoint, double& correction) {
   const ChartInput& chart = currentChart;
   if (UsesSwissLibrary()) {
-    ComputeSwissHouses(settings.houseSystem, runState.ascendant, runState.midheaven,
-                       runState.mcRightAscension, vertex, eastPoint, runState.julianCenturies,
-                       chart.longitude, chart.latitude * DegreesPerRadian, runState.obliquity,
-                       correction);
+    const SwissHouses houses = ComputeSwissHouses(settings.houseSystem, runState.julianCenturies,
+                                                  chart.longitude,
+                                                  chart.latitude * DegreesPerRadian);
+    runState.ascendant = houses.ascendant;
+    runState.midheaven = houses.midheaven;
+    runState.mcRightAscension = houses.ramc;
+    runState.obliquity = houses.obliquity;
+    vertex = houses.vertex;
+    eastPoint = houses.eastPoint;
+    correction = houses.siderealCorrection;
+    for (int i = 1; i <= 12; i++) currentPositions.cusp[i] = houses.cusp[i];
+    // The library's fallback cusps serve as they are, with the same warning
+    // as the program's own formulas give; the system keeps its name.
+    if (houses.fellBack) WarnHouseSystemUndefined(settings.houseSystem);
+    // The own routines work from the angles in runState; their quadrant fix
+    // may turn one of them.
+    if (houses.ownFormulaCusps) ComputeHouseCusps(settings.houseSystem);
     return;
   }
   ComputeRamcAndVertex(vertex);
@@ -128,7 +133,7 @@ void ConvertToRightAscension() {
 void ApplySolarArc() {
   PositionSet& pos = currentPositions;
   const double arc =
-      (runState.progressionJulianDay - (36525.0 * runState.julianCenturies + 2415020.0) - 0.5) /
+      (runState.progressionJulianDay - JulianDayFromCenturies(runState.julianCenturies) - 0.5) /
       settings.progressionDays;
   for (double& lon : pos.longitude) lon = NormalizeDegrees(lon + arc);
   for (int i = 1; i <= 12; i++) pos.cusp[i] = NormalizeDegrees(pos.cusp[i] + arc);
@@ -267,7 +272,7 @@ double PrepareChartTimeAndPlace(int computeTime) {
     double x = runState.julianDay + chart.time / 24.0;
     if (settings.progressedChart && !settings.solarArc)
       x = (runState.progressionJulianDay - x) / settings.progressionDays + x;
-    runState.julianCenturies = (x - 2415020.5) / 36525.0;
+    runState.julianCenturies = (x - 0.5 - JulianDayOfT0) / DaysPerJulianCentury;
   }
   if (UsesSwissLibrary()) return 0.0;
 
@@ -286,7 +291,7 @@ double PrepareChartTimeAndPlace(int computeTime) {
 
 void ComputeEphemerisPlanets(double T) {
   PositionSet& pos = currentPositions;
-  const double julianDay = 36525.0 * T + 2415020.0;
+  const double julianDay = JulianDayFromCenturies(T);
   const int centre = settings.centerObject;
   const int heliocentric = centre != ObjEarth ? 1 : 0;
   // Only objects looked up in this cast are moved to another centre; the
@@ -321,14 +326,9 @@ void ComputeEphemerisPlanets(double T) {
   }
   if (centre == ObjEarth) return;
 
-  // The Sun's slot held the heliocentric Earth.
-  pos.longitude[ObjEarth] = pos.longitude[ObjSun];
-  pos.latitude[ObjEarth] = pos.latitude[ObjSun];
-  pos.speed[ObjEarth] = pos.speed[ObjSun];
-  CopySpaceVector(ObjEarth, ObjSun);
+  MoveHeliocentricEarthToItsSlot();
+  pos.speed[ObjSun] = 0.0;
   computed[ObjEarth] = computed[ObjSun];
-  pos.longitude[ObjSun] = pos.latitude[ObjSun] = pos.speed[ObjSun] = 0.0;
-  ClearSpaceVector(ObjSun);
   computed[ObjSun] = true;  // the Sun stands at the origin
   // The nodes and Lilith are points about the Earth.
   for (int i = ObjNorthNode; i <= ObjLilith; i++) {
@@ -339,45 +339,23 @@ void ComputeEphemerisPlanets(double T) {
   }
   if (centre == ObjSun) return;
 
+  // The Earth moves too, restricted or not: the centre's own slot is derived
+  // from it, as the centre seen from the Earth.
+  bool moved[ObjTableCount] = {};
+  for (int i = ObjEarth; i <= ObjLastUranian; i++)
+    moved[i] = computed[i] && (!IsRestricted(i) || i == ObjEarth);
+  MoveSpaceVectorsToCentre(moved, centre);
   for (int i = ObjEarth; i <= ObjLastUranian; i++) {
-    // The Earth moves too, restricted or not: the centre's own slot is
-    // derived from it, as the centre seen from the Earth.
-    if (i == centre || !computed[i] || (IsRestricted(i) && i != ObjEarth)) continue;
-    spaceX[i] -= spaceX[centre];
-    spaceY[i] -= spaceY[centre];
-    spaceZ[i] -= spaceZ[centre];
     // The vectors were built from longitudes that already hold the sidereal
     // offset; passing it as the light-time term keeps it from counting twice.
-    ConvertSpaceToPosition(i, runState.siderealOffset);
+    if (moved[i] && i != centre) ConvertSpaceToPosition(i, runState.siderealOffset);
   }
-  ClearSpaceVector(centre);
   pos.speed[centre] = pos.latitude[centre] = pos.longitude[centre] = 0.0;
-}
-
-void ConvertSpaceToPosition(int object, double lightTimeDegrees) {
-  PositionSet& pos = currentPositions;
-  const double x = spaceX[object], y = spaceY[object], z = spaceZ[object];
-  double angle = 0.0, radius = 0.0;
-  ConvertRectangularToPolar(angle, radius, x, y);
-  pos.longitude[object] =
-      NormalizeDegrees(angle * DegreesPerRadian - lightTimeDegrees + runState.siderealOffset);
-  if (object == ObjSun && settings.centerObject == ObjSun) {
-    pos.latitude[object] = 0.0;
-    return;
-  }
-  ConvertRectangularToPolar(angle, radius, std::sqrt(x * x + y * y), z);
-  // Fold into [-90, 90] by half turns.
-  double latitude = angle * DegreesPerRadian;
-  if (latitude > 90.0)
-    latitude -= 180.0 * std::ceil((latitude - 90.0) / 180.0);
-  else if (latitude < -90.0)
-    latitude += 180.0 * std::ceil((-90.0 - latitude) / 180.0);
-  pos.latitude[object] = latitude;
 }
 
 int FindHouseOfLongitude(double longitude) {
   const double* cusp = currentPositions.cusp;
-  const double x = NormalizeDegrees(longitude + CuspNudge);
+  const double x = NormalizeDegrees(longitude + RoundingNudge);
   for (int i = 1; i <= 11; i++) {
     const double from = cusp[i], to = cusp[i + 1];
     if (from <= x && x < to) return i;

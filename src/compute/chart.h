@@ -18,10 +18,6 @@ double PrepareChartTimeAndPlace(int computeTime);
 // central object of -h.
 void ComputeEphemerisPlanets(double T);
 
-// Longitude and latitude of an object from its space coordinates; the
-// light-time term (degrees) is subtracted and the sidereal offset added.
-void ConvertSpaceToPosition(int object, double lightTimeDegrees);
-
 // House 1..12 of a longitude among the cusps of currentPositions.
 int FindHouseOfLongitude(double longitude);
 // House of every object 0..89 into currentPositions.house.

@@ -1,5 +1,6 @@
 #include "compute/dates.h"
 
+#include <climits>
 #include <cmath>
 
 #include "compute/placalc.h"
@@ -13,8 +14,12 @@ namespace {
 constexpr int64_t FirstGregorianDay = 2299161;
 // The same day counted in the Julian calendar.
 constexpr int64_t FirstGregorianDayJulianCount = 2299171;
-// Keeps an exact zero angle or ordinate off the axis the angle routine treats specially.
-constexpr double AxisNudge = 1.7453e-9;
+
+int SaturateToInt(int64_t value) {
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
 
 bool IsGregorianDate(int month, int day, int year) {
   return year > 1582 || (year == 1582 && (month > 10 || (month == 10 && day >= 15)));
@@ -53,14 +58,42 @@ void ConvertJulianToDate(int& month, int& day, int& year, double julian) {
     ConvertSwissJulianToDate(gregorian, month, day, year, hour, julian);
 }
 
+int CountDaysInMonth(int month, int year) {
+  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
+  if (month != 2) return 31;
+  if (year % 4 != 0) return 28;
+  if (year % 100 == 0 && year % 400 != 0 && year > 1582) return 28;
+  return 29;
+}
+
+int CountDaysInMonthWithReform(int month, int year) {
+  if (month == 10 && year == 1582) return 21;
+  return CountDaysInMonth(month, year);
+}
+
+int ComputeWeekday(int month, int day, int year) {
+  int64_t w = (ConvertDateToJulian(month, day, year) + 1) % 7;
+  if (w < 0) w += 7;
+  return static_cast<int>(w);
+}
+
+int AddDaysAcrossReform(int month, int day, int year, int step) {
+  int64_t d = static_cast<int64_t>(day) + step;
+  if (month == 10 && year == 1582 && d > 4 && d < 15) {
+    if (step > 0) d += 10;
+    if (step < 0) d -= 10;
+  }
+  return SaturateToInt(d);
+}
+
 void ConvertPolarToRectangular(double& x, double& y, double angle, double radius) {
-  if (angle == 0.0) angle = AxisNudge;
+  if (angle == 0.0) angle = RoundingNudge;
   x = radius * std::cos(angle);
   y = radius * std::sin(angle);
 }
 
 void ConvertRectangularToPolar(double& angle, double& radius, double x, double y) {
-  if (y == 0.0) y = AxisNudge;
+  if (y == 0.0) y = RoundingNudge;
   radius = std::sqrt(x * x + y * y);
   angle = ComputeAngleFromXY(x, y);
 }

@@ -1,4 +1,5 @@
-// Dates, Julian days and rotations of coordinates on the sphere (radians).
+// Dates, Julian days, the calendar with its 1582 reform, and rotations of
+// coordinates on the sphere (radians).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,15 @@ int64_t ConvertDateToJulian(int month, int day, int year);
 double ConvertDateTimeToJulian(int month, int day, int year, double time, double daylight,
                                double zone);
 void ConvertJulianToDate(int& month, int& day, int& year, double julian);
+// Month lengths: Julian before 1583 (every fourth year a leap year), Gregorian
+// after; the second form gives October 1582 its 21 days.
+int CountDaysInMonth(int month, int year);
+int CountDaysInMonthWithReform(int month, int year);
+// 0 Sunday .. 6 Saturday.
+int ComputeWeekday(int month, int day, int year);
+// day + step, stepping over 5 to 14 October 1582.
+int AddDaysAcrossReform(int month, int day, int year, int step);
+
 void ConvertPolarToRectangular(double& x, double& y, double angle, double radius);
 void ConvertRectangularToPolar(double& angle, double& radius, double x, double y);
 double RotateSphericalLongitude(double latitude, double longitude, double angle);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "compute/dates.h"
 #include "compute/positions.h"
@@ -14,9 +13,6 @@
 #include "shell/text_format.h"
 
 namespace {
-
-constexpr double Pi = std::numbers::pi;
-constexpr double HalfPi = Pi / 2.0;
 
 // 90 degrees less the fixed obliquity of display conversions.
 constexpr double PolarCircleLatitude = 1.16159011493689;
@@ -75,7 +71,7 @@ void ComputeRamcAndVertex(double& vertex) {
   const double T = runState.julianCenturies;
   double hours = currentChart.time;
   if (settings.progressedChart && !settings.solarArc) {
-    const double moment = 36525.0 * T + 2415020.0 + 0.5;
+    const double moment = JulianDayFromCenturies(T) + 0.5;
     hours = 24.0 * (moment - std::floor(moment));
   }
   const double R = ToRadians(NormalizeDegrees(
@@ -109,12 +105,16 @@ double ComputeEastPoint() {
   return NormalizeDegrees(ToDegrees(angle) + runState.siderealOffset);
 }
 
+void WarnHouseSystemUndefined(int system) {
+  ShowWarning(FormatText("The %s system of houses is not defined at extreme latitudes.",
+                         HouseSystemNameTable[system])
+                  .c_str());
+}
+
 void ComputeHouseCusps(int system) {
   if ((system == HouseSystemPlacidus || system == HouseSystemKoch) &&
       IsBeyondPolarCircle(currentChart.latitude)) {
-    ShowWarning(FormatText("The %s system of houses is not defined at extreme latitudes.",
-                           HouseSystemNameTable[system])
-                    .c_str());
+    WarnHouseSystemUndefined(system);
     system = HouseSystemPorphyry;
   }
 

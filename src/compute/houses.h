@@ -8,27 +8,7 @@
 // and the cusps 1..12 of currentPositions.
 #pragma once
 
-enum HouseSystemNumber : int {
-  HouseSystemPlacidus = 0,
-  HouseSystemKoch = 1,
-  HouseSystemEqual = 2,
-  HouseSystemCampanus = 3,
-  HouseSystemMeridian = 4,
-  HouseSystemRegiomontanus = 5,
-  HouseSystemPorphyry = 6,
-  HouseSystemMorinus = 7,
-  HouseSystemTopocentric = 8,
-  HouseSystemAlcabitius = 9,
-  HouseSystemKrusinski = 10,
-  HouseSystemEqualMC = 11,
-  HouseSystemSRatio = 12,
-  HouseSystemSDelta = 13,
-  HouseSystemWhole = 14,
-  HouseSystemVedic = 15,
-  HouseSystemNull = 16,
-};
-
-constexpr int HouseSystemCount = 17;
+#include "shell/constants.h"
 
 // Writes mcRightAscension (radians) and gives the Vertex longitude in degrees.
 void ComputeRamcAndVertex(double& vertex);
@@ -36,6 +16,9 @@ void ComputeRamcAndVertex(double& vertex);
 double ComputeMidheaven();
 double ComputeAscendant();
 double ComputeEastPoint();
+
+// "The %s system of houses is not defined at extreme latitudes."
+void WarnHouseSystemUndefined(int system);
 
 // Fills cusps 1..12 in the given system; may first turn the Midheaven or the
 // Ascendant by 180 degrees so that the Ascendant follows the Midheaven.

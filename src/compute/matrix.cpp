@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "compute/chart.h"
 #include "compute/dates.h"
 #include "compute/positions.h"
 #include "data/orbital_elements.h"
@@ -144,22 +143,15 @@ void ComputeMatrixPlanets() {
   }
 
   // Row 0 is the Earth's orbit: the Earth takes it and the Sun sits at the origin.
-  spaceX[ObjEarth] = spaceX[ObjSun];
-  spaceY[ObjEarth] = spaceY[ObjSun];
-  spaceZ[ObjEarth] = spaceZ[ObjSun];
-  currentPositions.longitude[ObjEarth] = currentPositions.longitude[ObjSun];
-  currentPositions.latitude[ObjEarth] = currentPositions.latitude[ObjSun];
-  currentPositions.speed[ObjEarth] = currentPositions.speed[ObjSun];
+  MoveHeliocentricEarthToItsSlot();
   vx[ObjEarth] = vx[ObjSun];
   vy[ObjEarth] = vy[ObjSun];
   vz[ObjEarth] = vz[ObjSun];
-  spaceX[ObjSun] = spaceY[ObjSun] = spaceZ[ObjSun] = 0.0;
-  currentPositions.longitude[ObjSun] = currentPositions.latitude[ObjSun] = 0.0;
   vx[ObjSun] = vy[ObjSun] = vz[ObjSun] = 0.0;
   computed[ObjEarth] = true;
 
   if (center == ObjSun) {
-    if (settings.relativeVelocities) {
+    if (settings.pass.relativeVelocities) {
       for (int object = 0; object <= ObjLastUranian; object++) {
         currentPositions.speed[object] = OneDegreePerDay;
       }
@@ -168,13 +160,9 @@ void ComputeMatrixPlanets() {
   }
 
   double helioSpeed[ObjTableCount];
-  for (int object = 0; object <= ObjLastUranian; object++) {
+  for (int object = 0; object <= ObjLastUranian; object++)
     helioSpeed[object] = currentPositions.speed[object];
-    if (object == ObjMoon || object == center) continue;
-    spaceX[object] -= spaceX[center];
-    spaceY[object] -= spaceY[center];
-    spaceZ[object] -= spaceZ[center];
-  }
+  MoveSpaceVectorsToCentre(computed, center);
 
   const bool lightTime = center == ObjEarth && !settings.truePositions;
   for (int object = 0; object <= ObjLastUranian; object++) {
@@ -186,10 +174,8 @@ void ComputeMatrixPlanets() {
         lightTime ? LightDaysPerAu * std::sqrt(x * x + y * y + z * z) * speed * DegreesPerRadian
                   : 0.0;
     ConvertSpaceToPosition(object, lt);
-    if (settings.relativeVelocities) speed = speed / helioSpeed[object] / DegreesPerRadian;
+    if (settings.pass.relativeVelocities) speed = speed / helioSpeed[object] / DegreesPerRadian;
   }
-
-  spaceX[center] = spaceY[center] = spaceZ[center] = 0.0;
 }
 
 void ComputeMatrixMoonAndNode(double& moonLongitude, double& moonLatitude,

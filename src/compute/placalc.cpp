@@ -33,15 +33,6 @@ MoonCache placalcMoonCache;
 
 double MoonMeanDistance() { return PlacalcOrbitTable[PlacalcOrbitMoon].semiMajorAxis; }
 
-// x reduced into [0, 360) as repeated steps of 360 would reduce it; a single
-// remainder instead of a loop, so that huge or infinite values cannot hang.
-double ReduceDegrees(double x) {
-  if (x >= 0.0 && x < 360.0) return x;
-  double r = std::fmod(x, 360.0);
-  if (r < 0.0) r += 360.0;
-  return r + 0.0;  // no negative zero
-}
-
 // The Moon at another date, the elements moved there and back.
 void ComputeMoonAt(double date, double t, double& longitude, double& distance, double& z) {
   UpdatePlacalcMeanElements(date);
@@ -111,27 +102,6 @@ void ComputeMeanApogee(double& longitude, double& distance, double& latitude) {
 }
 
 }  // namespace
-
-double WrapPlacalcDegrees(double x) { return ReduceDegrees(x); }
-
-double WrapPlacalcDegreesFloor(double x) {
-  if (x >= 0.0 && x < 360.0) return x;
-  return x - 360.0 * std::floor(x / 360.0);
-}
-
-double WrapPlacalcDegreesBySign(double x) { return ReduceDegrees(x); }
-
-double DiffPlacalcDegrees(double a, double b) {
-  double d = a - b;
-  if (d >= 180.0) d -= 360.0;
-  if (d < -180.0) d += 360.0;
-  return d;
-}
-
-double KeepAwayFromZero(double x) {
-  if (std::fabs(x) >= 1e-16) return x;
-  return x < 0.0 ? -1e-16 : 1e-16;
-}
 
 void ReverseWordBytes(unsigned char* buffer, int count) {
   for (int i = 0; i < count; i++) {
@@ -264,7 +234,11 @@ int ComputePlacalcBody(int body, int flags, double& longitude, double& distance,
     v = MeanApogeeSpeed;
   } else {
     double dr, dz;
-    if (ComputePlacalcInnerPlanet(body, lon, dist, z, v, dr, t, dz) != 0) return -1;
+    // Jupiter and the bodies after it come from the files.
+    const int found =
+        body > PlacalcMars ? InterpolatePlacalcFileBody(body, lon, dist, z, v, dr, t, dz)
+                           : ComputePlacalcInnerPlanet(body, lon, dist, z, v, dr, t, dz);
+    if (found != 0) return -1;
     if (!heliocentric) {
       double geoLon, geoDist, nextLon, nextDist;
       ConvertPlacalcHelioToGeo(geoLon, geoDist, earth.longitude, earth.distance, lon, dist, z);

@@ -10,28 +10,7 @@
 #include <array>
 #include <cstdint>
 
-// Bodies of the method.
-enum PlacalcBody : int {
-  PlacalcEarth = 0,  // the Sun in a geocentric request
-  PlacalcMoon = 1,
-  PlacalcMercury = 2,
-  PlacalcVenus = 3,
-  PlacalcMars = 4,
-  PlacalcJupiter = 5,
-  PlacalcSaturn = 6,
-  PlacalcUranus = 7,
-  PlacalcNeptune = 8,
-  PlacalcPluto = 9,
-  PlacalcMeanNode = 10,
-  PlacalcTrueNode = 11,
-  PlacalcChiron = 12,
-  PlacalcMeanApogee = 13,
-  PlacalcCeres = 14,
-  PlacalcPallas = 15,
-  PlacalcJuno = 16,
-  PlacalcVesta = 17,
-  PlacalcLastBody = 17,
-};
+#include "compute/placalc_theory.h"
 
 // Request flags of ComputePlacalcBody.
 enum PlacalcFlag : int {
@@ -73,12 +52,5 @@ double ConvertDateToPlacalcJulian(int month, int day, int year, int gregorian, d
 void ConvertPlacalcJulianToDate(int gregorian, int& month, int& day, int& year, double& hours,
                                 double julianDay);
 
-// Angle helpers shared with the theories.
-double WrapPlacalcDegrees(double x);
-double WrapPlacalcDegreesFloor(double x);
-double WrapPlacalcDegreesBySign(double x);
-// a - b in [-180, 180).
-double DiffPlacalcDegrees(double a, double b);
-double KeepAwayFromZero(double x);
 // Reverses the byte order of each of count 4-byte words.
 void ReverseWordBytes(unsigned char* buffer, int count);

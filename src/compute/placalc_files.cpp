@@ -10,7 +10,7 @@
 #include <string>
 
 #include "compute/placalc.h"
-#include "shell/files.h"
+#include "shell/file_search.h"
 #include "shell/output.h"
 #include "shell/text_format.h"
 

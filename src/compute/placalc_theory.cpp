@@ -3,14 +3,20 @@
 #include <cmath>
 #include <limits>
 
-#include "compute/placalc.h"
+#include "shell/constants.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-constexpr double TwoPi = 2.0 * Pi;
-constexpr double RadiansPerDegree = Pi / 180.0;
-constexpr double DegreesPerRadian = 180.0 / Pi;
+// x reduced into [0, 360) as repeated steps of 360 would reduce it; a single
+// remainder instead of a loop, so that huge or infinite values cannot hang.
+double ReduceDegrees(double x) {
+  if (x >= 0.0 && x < 360.0) return x;
+  double r = std::fmod(x, 360.0);
+  if (r < 0.0) r += 360.0;
+  return r + 0.0;  // no negative zero
+}
+
+
 constexpr double KeplerTolerance = 3e-7;  // degrees
 
 double SinDegrees(double x) { return std::sin(x * RadiansPerDegree); }
@@ -73,6 +79,28 @@ void EarthStartingSums(const PlacalcElements& earth, double& longitudeSum, doubl
 }
 
 }  // namespace
+
+double WrapPlacalcDegrees(double x) { return ReduceDegrees(x); }
+
+double WrapPlacalcDegreesFloor(double x) {
+  if (x >= 0.0 && x < 360.0) return x;
+  return x - 360.0 * std::floor(x / 360.0);
+}
+
+double WrapPlacalcDegreesBySign(double x) { return ReduceDegrees(x); }
+
+double DiffPlacalcDegrees(double a, double b) {
+  double d = a - b;
+  if (d >= 180.0) d -= 360.0;
+  if (d < -180.0) d += 360.0;
+  return d;
+}
+
+double KeepAwayFromZero(double x) {
+  if (std::fabs(x) >= 1e-16) return x;
+  return x < 0.0 ? -1e-16 : 1e-16;
+}
+
 
 const PlacalcOrbit PlacalcOrbitTable[PlacalcOrbitCount] = {
     // Earth
@@ -246,11 +274,10 @@ int ComputePlacalcPlanetWithTerms(int body, const PlacalcPlanetTerm* terms, doub
 }
 
 int ComputePlacalcInnerPlanet(int body, double& longitude, double& distance, double& z,
-                              double& speed, double& distanceChange, double t, double& zChange) {
-  if (body < 0 || body == PlacalcMoon) return -1;
-  if (body > PlacalcMars)
-    return InterpolatePlacalcFileBody(body, longitude, distance, z, speed, distanceChange, t,
-                                      zChange);
+                              double& speed, double& distanceChange, double /*t*/,
+                              double& zChange) {
+  // The mean elements already belong to t.
+  if (body < 0 || body == PlacalcMoon || body > PlacalcMars) return -1;
   double anomaly;
   return ComputePlacalcPlanetWithTerms(body, TermsOfBody(body), longitude, distance, z, speed,
                                        distanceChange, zChange, anomaly);

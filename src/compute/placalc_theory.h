@@ -1,10 +1,42 @@
 // The analytic theories of the older file ephemeris: mean orbital elements,
 // Kepler orbits with periodic perturbations for the Earth, Mercury, Venus and
-// Mars, and the lunar series. t is the Placalc day (placalc.h).
+// Mars, and the lunar series. t is the Placalc day (placalc.h): days from
+// Julian day 2433282 in ephemeris time.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+// Bodies of the method.
+enum PlacalcBody : int {
+  PlacalcEarth = 0,  // the Sun in a geocentric request
+  PlacalcMoon = 1,
+  PlacalcMercury = 2,
+  PlacalcVenus = 3,
+  PlacalcMars = 4,
+  PlacalcJupiter = 5,
+  PlacalcSaturn = 6,
+  PlacalcUranus = 7,
+  PlacalcNeptune = 8,
+  PlacalcPluto = 9,
+  PlacalcMeanNode = 10,
+  PlacalcTrueNode = 11,
+  PlacalcChiron = 12,
+  PlacalcMeanApogee = 13,
+  PlacalcCeres = 14,
+  PlacalcPallas = 15,
+  PlacalcJuno = 16,
+  PlacalcVesta = 17,
+  PlacalcLastBody = 17,
+};
+
+// Angle helpers of the method.
+double WrapPlacalcDegrees(double x);
+double WrapPlacalcDegreesFloor(double x);
+double WrapPlacalcDegreesBySign(double x);
+// a - b in [-180, 180).
+double DiffPlacalcDegrees(double a, double b);
+double KeepAwayFromZero(double x);
 
 // Orbits of PlacalcOrbitTable and placalcMeanElements.
 enum PlacalcOrbitIndex : int {
@@ -101,8 +133,8 @@ extern const std::array<PlacalcMoonTerm, PlacalcMoonTermRows> PlacalcMoonTermTab
 void UpdatePlacalcMeanElements(double t);
 // Eccentric anomaly in radians; M and the tolerance in degrees.
 double SolveKeplerEquation(double M, double e, double tolerance);
-// Heliocentric position and daily motions of body 0 (Earth), 2, 3 or 4; bodies
-// above 4 come from the files. Needs UpdatePlacalcMeanElements for t.
+// Heliocentric position and daily motions of body 0 (Earth), 2, 3 or 4 (-1 for
+// any other body). Needs UpdatePlacalcMeanElements for t.
 int ComputePlacalcInnerPlanet(int body, double& longitude, double& distance, double& z,
                               double& speed, double& distanceChange, double t, double& zChange);
 // Geocentric position of the Moon at the date of the mean elements.

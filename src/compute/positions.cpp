@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "compute/dates.h"
 #include "shell/helpers.h"
+#include "shell/run_state.h"
+#include "shell/settings.h"
 
 PositionSet currentPositions;
 PositionSet chartPositions1;
@@ -19,4 +22,47 @@ void ConvertSphericalToRectangular(double& x, double& y, double& z, double radiu
   x = radius * std::cos(lat) * std::cos(lon);
   y = radius * std::cos(lat) * std::sin(lon);
   z = radius * std::sin(lat);
+}
+
+void ConvertSpaceToPosition(int object, double lightTimeDegrees) {
+  PositionSet& pos = currentPositions;
+  const double x = spaceX[object], y = spaceY[object], z = spaceZ[object];
+  double angle = 0.0, radius = 0.0;
+  ConvertRectangularToPolar(angle, radius, x, y);
+  pos.longitude[object] =
+      NormalizeDegrees(angle * DegreesPerRadian - lightTimeDegrees + runState.siderealOffset);
+  if (object == ObjSun && settings.centerObject == ObjSun) {
+    pos.latitude[object] = 0.0;
+    return;
+  }
+  ConvertRectangularToPolar(angle, radius, std::sqrt(x * x + y * y), z);
+  // Fold into [-90, 90] by half turns.
+  double latitude = angle * DegreesPerRadian;
+  if (latitude > 90.0)
+    latitude -= 180.0 * std::ceil((latitude - 90.0) / 180.0);
+  else if (latitude < -90.0)
+    latitude += 180.0 * std::ceil((-90.0 - latitude) / 180.0);
+  pos.latitude[object] = latitude;
+}
+
+void MoveHeliocentricEarthToItsSlot() {
+  PositionSet& pos = currentPositions;
+  pos.longitude[ObjEarth] = pos.longitude[ObjSun];
+  pos.latitude[ObjEarth] = pos.latitude[ObjSun];
+  pos.speed[ObjEarth] = pos.speed[ObjSun];
+  spaceX[ObjEarth] = spaceX[ObjSun];
+  spaceY[ObjEarth] = spaceY[ObjSun];
+  spaceZ[ObjEarth] = spaceZ[ObjSun];
+  pos.longitude[ObjSun] = pos.latitude[ObjSun] = 0.0;
+  spaceX[ObjSun] = spaceY[ObjSun] = spaceZ[ObjSun] = 0.0;
+}
+
+void MoveSpaceVectorsToCentre(const bool (&moved)[ObjTableCount], int centre) {
+  for (int i = 0; i < ObjTableCount; i++) {
+    if (!moved[i] || i == centre) continue;
+    spaceX[i] -= spaceX[centre];
+    spaceY[i] -= spaceY[centre];
+    spaceZ[i] -= spaceZ[centre];
+  }
+  spaceX[centre] = spaceY[centre] = spaceZ[centre] = 0.0;
 }

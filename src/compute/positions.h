@@ -3,63 +3,7 @@
 
 #include <cstdint>
 
-enum ObjectNumber : int {
-  ObjEarth = 0,
-  ObjSun = 1,
-  ObjMoon = 2,
-  ObjMercury = 3,
-  ObjVenus = 4,
-  ObjMars = 5,
-  ObjJupiter = 6,
-  ObjSaturn = 7,
-  ObjUranus = 8,
-  ObjNeptune = 9,
-  ObjPluto = 10,
-  ObjChiron = 11,
-  ObjCeres = 12,
-  ObjPallas = 13,
-  ObjJuno = 14,
-  ObjVesta = 15,
-  ObjNorthNode = 16,
-  ObjSouthNode = 17,
-  ObjLilith = 18,
-  ObjFortune = 19,
-  ObjVertex = 20,
-  ObjEastPoint = 21,
-  ObjAscendant = 22,
-  ObjCusp2 = 23,
-  ObjCusp3 = 24,
-  ObjNadir = 25,
-  ObjCusp5 = 26,
-  ObjCusp6 = 27,
-  ObjDescendant = 28,
-  ObjCusp8 = 29,
-  ObjCusp9 = 30,
-  ObjMidheaven = 31,
-  ObjCusp11 = 32,
-  ObjCusp12 = 33,
-  ObjVulcan = 34,
-  ObjCupido = 35,
-  ObjHades = 36,
-  ObjZeus = 37,
-  ObjKronos = 38,
-  ObjApollon = 39,
-  ObjAdmetos = 40,
-  ObjVulkanus = 41,
-  ObjPoseidon = 42,
-  ObjFirstStar = 43,
-  ObjLastStar = 89,
-};
-
-constexpr int ObjFirstCusp = 22;
-constexpr int ObjLastCusp = 33;
-constexpr int ObjFirstUranian = 34;
-constexpr int ObjLastUranian = 42;
-constexpr int ObjLastPlanet = 10;
-constexpr int ObjLast = 89;
-constexpr int ObjCount = 90;
-constexpr int ObjTableCount = 44;
-constexpr int ObjStarCount = 47;
+#include "shell/constants.h"
 
 // One chart's computed positions; copied whole by assignment.
 struct PositionSet {
@@ -82,3 +26,14 @@ extern double spaceZ[ObjTableCount];
 // x = r cos(lat) cos(lon), y = r cos(lat) sin(lon), z = r sin(lat); degrees in.
 void ConvertSphericalToRectangular(double& x, double& y, double& z, double radius,
                                    double longitude, double latitude);
+
+// Longitude and latitude of an object from its space coordinates; the
+// light-time term (degrees) is subtracted and the sidereal offset added.
+void ConvertSpaceToPosition(int object, double lightTimeDegrees);
+// A heliocentric cast computes the Earth in the Sun's slot: the Earth's slot
+// takes those values, and the Sun's longitude, latitude and vector are cleared,
+// the Sun at the origin; its speed is left to the caller.
+void MoveHeliocentricEarthToItsSlot();
+// Moves the marked vectors from the Sun to the central object, whose own
+// vector is cleared.
+void MoveSpaceVectorsToCentre(const bool (&moved)[ObjTableCount], int centre);

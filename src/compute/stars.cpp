@@ -23,10 +23,10 @@ constexpr double PrecessionSpeed = 6.616316861137879e-7;
 bool IsOutOfOrder(int letter, int a, int b) {
   const PositionSet& pos = currentPositions;
   switch (letter) {
-    case 'n': return CompareText(ObjectNameTable[42 + a], ObjectNameTable[42 + b]) > 0;
+    case 'n': return CompareText(ObjectNameTable[StarObject(a)], ObjectNameTable[StarObject(b)]) > 0;
     case 'b': return StarMagnitudeTable[a] > StarMagnitudeTable[b];
-    case 'z': return pos.longitude[42 + a] > pos.longitude[42 + b];
-    case 'l': return pos.latitude[42 + a] < pos.latitude[42 + b];
+    case 'z': return pos.longitude[StarObject(a)] > pos.longitude[StarObject(b)];
+    case 'l': return pos.latitude[StarObject(a)] < pos.latitude[StarObject(b)];
     default: return false;
   }
 }
@@ -53,7 +53,7 @@ void ComputeFixedStars(double offset) {
     double latitude = (row[3] + sign * (row[4] / 60.0 + row[5] / 3600.0)) / DegreesPerRadian;
     RotateSphericalCoordinates(longitude, latitude, -ConstObliquity);
 
-    const int object = 42 + n;
+    const int object = StarObject(n);
     pos.longitude[object] =
         NormalizeDegrees(longitude * DegreesPerRadian - CatalogAyanamsa + offset);
     pos.latitude[object] = latitude * DegreesPerRadian;

@@ -2,8 +2,6 @@
 
 #include <swephexp.h>
 
-#include "compute/houses.h"
-#include "compute/positions.h"
 #include "data/tables.h"
 #include "shell/helpers.h"
 #include "shell/output.h"
@@ -29,7 +27,7 @@ int GetSwissBody(int object, int heliocentric) {
   if (object == ObjNorthNode) return settings.trueNode ? SE_TRUE_NODE : SE_MEAN_NODE;
   if (object == ObjLilith) return SE_MEAN_APOG;
   if (object >= ObjFirstUranian && object <= ObjLastUranian)
-    return UranianOrbitIndexTable[object - ObjFirstUranian] + 39;
+    return UranianOrbitIndexTable[object - ObjFirstUranian] + UranianFirstLibraryBody;
   return -1;
 }
 
@@ -54,12 +52,15 @@ char GetSwissHouseLetter(int system) {
 
 }  // namespace
 
+void EnsureSwissPath() {
+  if (swissPathSet) return;
+  swe_set_ephe_path(EphemerisPath);
+  swissPathSet = 1;
+}
+
 int ComputeSwissObject(int object, int heliocentric, double& longitude, double& latitude,
                        double& speed, double& distance, double julianDayUT) {
-  if (!swissPathSet) {
-    swe_set_ephe_path(EphemerisPath);
-    swissPathSet = 1;
-  }
+  EnsureSwissPath();
   const int body = GetSwissBody(object, heliocentric);
   if (body < 0) return 0;
 
@@ -92,11 +93,10 @@ int ComputeSwissObject(int object, int heliocentric, double& longitude, double& 
   return 1;
 }
 
-void ComputeSwissHouses(int system, double& ascendant, double& midheaven, double& ramc,
-                        double& vertex, double& eastPoint, double T, double longitude,
-                        double latitude, double& obliquity, double& siderealCorrection) {
+SwissHouses ComputeSwissHouses(int system, double T, double longitude, double latitude) {
+  EnsureSwissPath();
   const char letter = GetSwissHouseLetter(system);
-  const double julianDayUT = 36525.0 * T + 2415020.0;
+  const double julianDayUT = JulianDayFromCenturies(T);
   const double julianDayET = julianDayUT + swe_deltat(julianDayUT);
 
   // Obliquity (true, mean) and nutation (longitude, obliquity), in degrees.
@@ -112,32 +112,23 @@ void ComputeSwissHouses(int system, double& ascendant, double& midheaven, double
           : swe_degnorm(15.0 * swe_sidtime0(julianDayUT, trueObliquity, nutation[2]) - longitude);
   double cusps[13] = {};
   double angles[10] = {};
+  SwissHouses houses{};
   // At polar latitudes the library answers Placidus and Koch with its own
-  // fallback cusps, which serve as they are.
-  swe_houses_armc(armc, latitude, trueObliquity, letter, cusps, angles);
+  // fallback cusps and a negative return.
+  houses.fellBack = swe_houses_armc(armc, latitude, trueObliquity, letter, cusps, angles) < 0;
+  houses.ownFormulaCusps = letter == 'A';
 
-  siderealCorrection = -swe_get_ayanamsa(julianDayET);
+  houses.siderealCorrection = -swe_get_ayanamsa(julianDayET);
   const double offset =
-      settings.siderealAdjustment + (settings.siderealZodiac ? siderealCorrection : 0.0);
+      settings.siderealAdjustment + (settings.siderealZodiac ? houses.siderealCorrection : 0.0);
   runState.siderealOffset = offset;
 
-  ascendant = NormalizeDegrees(angles[SE_ASC] + offset);
-  midheaven = NormalizeDegrees(angles[SE_MC] + offset);
-  vertex = NormalizeDegrees(angles[SE_VERTEX] + offset);
-  eastPoint = NormalizeDegrees(angles[SE_EQUASC] + offset);
-  ramc = angles[SE_ARMC] / DegreesPerRadian;
-  obliquity = meanObliquity / DegreesPerRadian;
-  for (int i = 1; i <= 12; i++) currentPositions.cusp[i] = NormalizeDegrees(cusps[i] + offset);
-
-  if (letter == 'A') {
-    // The own routines work from the angles in RunState, and their quadrant
-    // fix may turn one of them; the caller gets the angles they used.
-    runState.ascendant = ascendant;
-    runState.midheaven = midheaven;
-    runState.mcRightAscension = ramc;
-    runState.obliquity = obliquity;
-    ComputeHouseCusps(system);
-    ascendant = runState.ascendant;
-    midheaven = runState.midheaven;
-  }
+  houses.ascendant = NormalizeDegrees(angles[SE_ASC] + offset);
+  houses.midheaven = NormalizeDegrees(angles[SE_MC] + offset);
+  houses.vertex = NormalizeDegrees(angles[SE_VERTEX] + offset);
+  houses.eastPoint = NormalizeDegrees(angles[SE_EQUASC] + offset);
+  houses.ramc = angles[SE_ARMC] / DegreesPerRadian;
+  houses.obliquity = meanObliquity / DegreesPerRadian;
+  for (int i = 1; i <= 12; i++) houses.cusp[i] = NormalizeDegrees(cusps[i] + offset);
+  return houses;
 }

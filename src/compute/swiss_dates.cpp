@@ -14,6 +14,7 @@ constexpr double JulianDayLimit = 2.0e9;
 }  // namespace
 
 double ConvertDateToSwissJulian(int month, int day, int year, int gregorian, double hour) {
+  EnsureSwissPath();
   return swe_julday(year, month, day, hour, gregorian ? SE_GREG_CAL : SE_JUL_CAL);
 }
 
@@ -24,5 +25,6 @@ void ConvertSwissJulianToDate(int gregorian, int& month, int& day, int& year, do
   if (std::isnan(julianDay)) julianDay = 0.0;
   if (julianDay > JulianDayLimit) julianDay = JulianDayLimit;
   if (julianDay < -JulianDayLimit) julianDay = -JulianDayLimit;
+  EnsureSwissPath();
   swe_revjul(julianDay, gregorian ? SE_GREG_CAL : SE_JUL_CAL, &year, &month, &day, &hour);
 }

@@ -2,8 +2,10 @@
 // change. Per-object tables hold objects 0..42 and entry 43 for every star.
 #pragma once
 
+#include "shell/constants.h"
+
 constexpr int AspectTableSize = 20;  // aspects 1..18; entries 0 and 19 are 0
-constexpr int ObjectTableSize = 44;
+constexpr int ObjectTableSize = ObjTableCount;
 
 extern double AspectAngleTable[AspectTableSize];
 extern double AspectOrbTable[AspectTableSize];
@@ -29,5 +31,7 @@ extern int RainbowColorTable[8];
 extern int ElementColorTable[4];
 extern int RayColorTable[12];
 
-// Library body offsets of the hypothetical bodies 34..42 (body = entry + 39).
+// Library body offsets of the hypothetical bodies 34..42: the library body is
+// the entry plus UranianFirstLibraryBody (55 for Vulcan, 40 to 47 for Cupido to Poseidon).
+constexpr int UranianFirstLibraryBody = 39;
 extern int UranianOrbitIndexTable[9];

@@ -10,6 +10,7 @@
 #include "data/stars.h"
 #include "data/tables.h"
 #include "shell/format.h"
+#include "compute/dates.h"
 #include "shell/helpers.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
@@ -146,9 +147,9 @@ void WriteStarLines() {
 
 void WriteDecanColumn(int object) {
   WriteText(" Decan: ");
-  runState.showSeconds = 0;
-  WriteZodiacPosition(ComputeDecanPosition(currentPositions.longitude[object]));
-  runState.showSeconds = settings.displaySeconds;
+  FormatStyle style = CurrentFormatStyle();
+  style.seconds = false;
+  WriteZodiacPosition(ComputeDecanPosition(currentPositions.longitude[object]), style);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ void EndChart() { runState.separatorPending = 1; }
 // lines, calendar, day search, day influences, ephemeris, transits, transit
 // influences, Arabic parts.
 void PrintTextCharts(int progressed) {
-  if (settings.chartListing) {
+  if (settings.pass.chartListing) {
     BeginChart();
     // Under -rd and -rb the time span or the biorhythm will take its place.
     PrintPositionList();
@@ -30,7 +30,7 @@ void PrintTextCharts(int progressed) {
 
   // Nothing selected: the position listing is the chart of the pass.
   if (!runState.separatorPending) {
-    settings.chartListing = 1;
+    settings.pass.chartListing = 1;
     PrintTextCharts(progressed);
     runState.separatorPending = 1;
   }

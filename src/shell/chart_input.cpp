@@ -1,5 +1,7 @@
-// Console questions and the loading of a chart from its sources: nothing, the
-// last chart, the present moment, the console, or a chart file.
+// The loading of a chart from its sources: nothing, the last chart, the
+// present moment, the console questions, or a chart file.
+#include "shell/chart_input.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "data/tables.h"
 #include "shell/files.h"
 #include "shell/format.h"
+#include "compute/dates.h"
 #include "shell/helpers.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
@@ -240,46 +243,6 @@ bool LoadChartFile(const char* name) {
 }
 
 }  // namespace
-
-void PromptForLine(const char* question, char* reply) {
-  FILE* saved = runState.outputFile;
-  runState.outputFile = stdout;
-  WriteText(question);
-  SetTextColor(RainbowColorTable[3]);
-  WriteText(" > ");
-  SetTextColor(-1);
-  std::fflush(stdout);
-  // At most 254 characters; the rest of a longer line is read by the next question.
-  if (std::fgets(reply, ConsoleLineSize - 1, stdin) == nullptr) {
-    // The end of input ends the program, also under -0q: nothing more can be read.
-    settings.noExit = 0;
-    TerminateProgram(2);
-  }
-  size_t length = std::strlen(reply);
-  while (length > 0 && static_cast<unsigned char>(reply[length - 1]) < 32) reply[--length] = '\0';
-  runState.outputColumn = 0;
-  runState.outputFile = saved;
-}
-
-int PromptForInteger(const char* question, int low, int high, int kind) {
-  for (;;) {
-    char reply[ConsoleLineSize];
-    PromptForLine(question, reply);
-    const int value = ParseIntegerOrName(reply, kind);
-    if (value >= low && value <= high) return value;
-    ShowWarning(FormatText("Value %d out of range from %d to %d.", value, low, high).c_str());
-  }
-}
-
-double PromptForReal(const char* question, int kind, double low, double high) {
-  for (;;) {
-    char reply[ConsoleLineSize];
-    PromptForLine(question, reply);
-    const double value = ParseRealValue(reply, kind);
-    if (value >= low && value <= high) return value;
-    ShowWarning(FormatText("Value %.0f out of range from %.0f to %.0f.", value, low, high).c_str());
-  }
-}
 
 bool LoadChartInput(const char* source) {
   if (std::strcmp(source, "nul") == 0) {

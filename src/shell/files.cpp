@@ -13,28 +13,21 @@
 #include "shell/helpers.h"
 #include "shell/nesting.h"
 #include "shell/output.h"
-#include "shell/run_loop.h"
+#include "shell/command_line.h"
+#include "shell/file_search.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
-#include "shell/switches.h"
+#include "shell/switches/switches.h"
 #include "shell/text_format.h"
 
 namespace {
 
-constexpr char ProgramFolder[] = "~/kestavon";
-constexpr char FileExtension[] = ".kv";
 constexpr int FileLineLimit = CommandLineSize - 1;  // 255 characters a line
-// The nudge the formatters add against rounding error.
-constexpr double FormatNudge = 1.7453e-9;
-
-FILE* OpenFile(const std::string& path, int mode) {
-  return std::fopen(path.c_str(), mode == FileModeBinary ? "rb" : "r");
-}
 
 // Whether a base-60 value shows seconds when its parts are cut as the
 // formatters cut them.
 bool HasSeconds(double value) {
-  const double magnitude = std::fabs(value) + FormatNudge;
+  const double magnitude = std::fabs(value) + RoundingNudge;
   const double fraction = magnitude - std::floor(magnitude);
   return static_cast<int64_t>(fraction * 6000.0) % 60 != 0;
 }
@@ -63,7 +56,7 @@ void MoveTimeIntoDay(ChartInput& chart) {
 // A base-60 value cut to whole minutes, as the older files hold it: the minute
 // field can then never round up to 60.
 double CutToMinutes(double value) {
-  const double magnitude = std::fabs(value) + FormatNudge;
+  const double magnitude = std::fabs(value) + RoundingNudge;
   const double whole = std::floor(magnitude);
   const double cut = whole + std::floor((magnitude - whole) * 100.0) / 100.0;
   return value < 0.0 ? -cut : cut;
@@ -163,16 +156,12 @@ void WriteChartInfo(FILE* file) {
                file);
     return;
   }
-  const int savedCharacters = settings.specialCharacters;
-  const int savedSeconds = runState.showSeconds;
-  settings.specialCharacters = 0;
   // Seconds are written exactly when a value has them, so that every chart
-  // reads back the same.
-  runState.showSeconds = HasSeconds(chart.time);
-  const std::string timeText = FormatChartTime(chart.time);
-  runState.showSeconds = HasSeconds(chart.longitude) || HasSeconds(chart.latitude);
-  const std::string placeText = FormatPlaceCoordinates(chart.longitude, chart.latitude);
-  runState.showSeconds = savedSeconds;
+  // reads back the same; the degree sign is always the plain one.
+  const std::string timeText = FormatChartTime(chart.time, {HasSeconds(chart.time), 0});
+  const std::string placeText =
+      FormatPlaceCoordinates(chart.longitude, chart.latitude,
+                             {HasSeconds(chart.longitude) || HasSeconds(chart.latitude), 0});
   const std::string daylightText = chart.daylightOffset == 0.0 ? std::string("ST")
                                    : chart.daylightOffset == 1.0
                                        ? std::string("DT")
@@ -186,7 +175,6 @@ void WriteChartInfo(FILE* file) {
                  .c_str(),
              file);
   std::fputs(FormatNamePlaceLine().c_str(), file);
-  settings.specialCharacters = savedCharacters;
 }
 
 double ObjectLongitude(int object) {
@@ -258,20 +246,6 @@ void WriteOldPositions(FILE* file) {
 }
 
 }  // namespace
-
-FILE* OpenFileOnSearchPath(const char* name, int mode) {
-  const std::string plain = name;
-  const std::string inFolder = std::string(ProgramFolder) + "/" + plain;
-  FILE* file = OpenFile(plain, mode);
-  if (file == nullptr) file = OpenFile(inFolder, mode);
-  if (mode == FileModeBinary) return file;
-  if (file == nullptr) file = OpenFile(plain + FileExtension, mode);
-  if (file == nullptr) file = OpenFile(inFolder + FileExtension, mode);
-  if (file == nullptr && mode == FileModeChart) {
-    ShowError(FormatText("File '%s' not found.", (plain + FileExtension).c_str()).c_str());
-  }
-  return file;
-}
 
 bool ReadCommandFile(const char* name, FILE* stream) {
   const NestedRun nested;

@@ -17,21 +17,17 @@
 
 namespace {
 
-// Keeps a value that should be a whole unit from falling just below it when it
-// is cut: 135.5125 is held as 135.51249999..., which would show 44 seconds.
-constexpr double RoundingNudge = 1.7453e-9;
-
-char DegreeCharacter() {
-  if (settings.specialCharacters == 1) return static_cast<char>(248);
-  if (settings.specialCharacters == 2) return static_cast<char>(176);
+char DegreeCharacter(const FormatStyle& style) {
+  if (style.specialCharacters == 1) return static_cast<char>(248);
+  if (style.specialCharacters == 2) return static_cast<char>(176);
   return ':';
 }
 
 // Half of the last unit shown in degrees: half a minute, or half a second.
-double HalfDegreeUnit() { return runState.showSeconds ? 1.0 / 7200.0 : 1.0 / 120.0; }
+double HalfDegreeUnit(bool seconds) { return seconds ? 1.0 / 7200.0 : 1.0 / 120.0; }
 
 // Half of the last unit shown in the hours form, in degrees.
-double HalfHourUnit() { return runState.showSeconds ? 1.0 / 480.0 : 1.0 / 8.0; }
+double HalfHourUnit(bool seconds) { return seconds ? 1.0 / 480.0 : 1.0 / 8.0; }
 
 int WholePart(double x) { return TruncateToInt(std::floor(x)); }
 
@@ -54,18 +50,23 @@ const char* MonthName(int month) { return (month >= 1 && month <= 12) ? MonthNam
 
 }  // namespace
 
-void WriteZodiacPosition(double longitude) {
+FormatStyle CurrentFormatStyle() {
+  return {runState.showSeconds != 0, settings.specialCharacters};
+}
+
+void WriteZodiacPosition(double longitude, FormatStyle style) {
   if (settings.roundPositions && settings.positionFormat != 2) {
-    const double half = settings.positionFormat == 1 ? HalfHourUnit() : HalfDegreeUnit();
+    const double half =
+        settings.positionFormat == 1 ? HalfHourUnit(style.seconds) : HalfDegreeUnit(style.seconds);
     longitude = NormalizeDegrees(longitude + half);
   }
   const double cut = settings.positionFormat == 2 ? longitude : longitude + RoundingNudge;
-  SetTextColor(ResolvedObjectColorTable[21 + SignOf(cut)]);
-  WriteText(FormatZodiacPosition(longitude));
+  SetTextColor(ResolvedObjectColorTable[CuspObject(SignOf(cut))]);
+  WriteText(FormatZodiacPosition(longitude, style));
   SetTextColor(-1);
 }
 
-const char* FormatZodiacPosition(double x) {
+const char* FormatZodiacPosition(double x, FormatStyle style) {
   static std::string buffer;
   std::string text;
   if (settings.positionFormat != 2) x += RoundingNudge;
@@ -73,42 +74,42 @@ const char* FormatZodiacPosition(double x) {
     const int hours = TruncateToInt(x) / 15;
     const double timeMinutes = (x - 15.0 * hours) * 4.0;
     text = FormatText("%2dh,%02dm", hours, TruncateToInt(timeMinutes));
-    if (runState.showSeconds) {
+    if (style.seconds) {
       const double fraction = (x - std::floor(x)) * 4.0;
       text += FormatText(",%02ds", TruncateToInt((fraction - std::floor(fraction)) * 60.0));
     }
   } else if (settings.positionFormat == 2) {
-    text = FormatText(runState.showSeconds ? "%11.7f" : "%7.3f", x);
+    text = FormatText(style.seconds ? "%11.7f" : "%7.3f", x);
   } else {
     text = FormatText("%2d%.3s%02d", TruncateToInt(x) % 30, SignNameTable[SignOf(x)], MinutesOf(x));
-    if (runState.showSeconds) text += FormatText("'%02d\"", SecondsOf(x));
+    if (style.seconds) text += FormatText("'%02d\"", SecondsOf(x));
   }
   return Keep(buffer, std::move(text));
 }
 
-const char* FormatSignedDegrees(double angle) {
+const char* FormatSignedDegrees(double angle, FormatStyle style) {
   static std::string buffer;
   const char sign = angle < 0.0 ? '-' : '+';
   double a = std::fabs(angle);
   if (settings.positionFormat == 2) {
-    const char* format = runState.showSeconds ? (a < 10.0 ? "%c%1.7f" : "%c%2.6f")
+    const char* format = style.seconds ? (a < 10.0 ? "%c%1.7f" : "%c%2.6f")
                                               : (a < 10.0 ? "%c%1.4f" : "%c%2.3f");
     return Keep(buffer, FormatText(format, sign, a));
   }
-  if (settings.roundPositions) a += HalfDegreeUnit();
+  if (settings.roundPositions) a += HalfDegreeUnit(style.seconds);
   a += RoundingNudge;
-  std::string text = FormatText("%c%2d%c%02d'", sign, WholePart(a), DegreeCharacter(), MinutesOf(a));
-  if (runState.showSeconds) text += FormatText("%02d\"", SecondsOf(a));
+  std::string text = FormatText("%c%2d%c%02d'", sign, WholePart(a), DegreeCharacter(style), MinutesOf(a));
+  if (style.seconds) text += FormatText("%02d\"", SecondsOf(a));
   return Keep(buffer, std::move(text));
 }
 
-const char* FormatAbsoluteDegrees(double angle) {
+const char* FormatAbsoluteDegrees(double angle, FormatStyle style) {
   static std::string buffer;
   double a = std::fabs(angle);
-  if (settings.roundPositions) a += HalfDegreeUnit();
+  if (settings.roundPositions) a += HalfDegreeUnit(style.seconds);
   a += RoundingNudge;
-  std::string text = FormatText("%3d%c%02d'", WholePart(a), DegreeCharacter(), MinutesOf(a));
-  if (runState.showSeconds) text += FormatText("%02d\"", SecondsOf(a));
+  std::string text = FormatText("%3d%c%02d'", WholePart(a), DegreeCharacter(style), MinutesOf(a));
+  if (style.seconds) text += FormatText("%02d\"", SecondsOf(a));
   return Keep(buffer, std::move(text));
 }
 
@@ -158,11 +159,11 @@ const char* FormatClockTime(int hours, int minutes, int seconds) {
   return Keep(buffer, FormatText("%2d:%02d%cm", WrapSignNumber(hour), minute, half));
 }
 
-const char* FormatChartTime(double time) {
+const char* FormatChartTime(double time, FormatStyle style) {
   if (time < 0.0) time = ConvertDecimalToBase60(ConvertBase60ToDecimal(time) + 24.0);
   time += RoundingNudge;
   const double fraction = time - std::floor(time);
-  const int seconds = runState.showSeconds ? TruncateToInt(fraction * 6000.0) % 60 : -1;
+  const int seconds = style.seconds ? TruncateToInt(fraction * 6000.0) % 60 : -1;
   return FormatClockTime(WholePart(time), TruncateToInt(fraction * 100.0), seconds);
 }
 
@@ -173,7 +174,7 @@ const char* FormatZoneOffset(double hours) {
   return Keep(buffer, FormatText("%d:%02d%c", TruncateToInt(a), minutes, hours >= 0.0 ? 'W' : 'E'));
 }
 
-const char* FormatPlaceCoordinates(double longitude, double latitude) {
+const char* FormatPlaceCoordinates(double longitude, double latitude, FormatStyle style) {
   static std::string buffer;
   struct Part {
     double degrees;
@@ -182,19 +183,19 @@ const char* FormatPlaceCoordinates(double longitude, double latitude) {
   };
   // Under -Yr the magnitude is rounded in decimal degrees, by half of the last
   // unit shown, and brought back to base-60 form before it is cut.
-  auto split = [](double value) {
+  auto split = [&style](double value) {
     double a = std::fabs(value);
-    if (settings.roundPositions) a = ConvertDecimalToBase60(ConvertBase60ToDecimal(a) + HalfDegreeUnit());
+    if (settings.roundPositions) a = ConvertDecimalToBase60(ConvertBase60ToDecimal(a) + HalfDegreeUnit(style.seconds));
     a += RoundingNudge;
     const double fraction = a - std::floor(a);
     return Part{std::floor(a), TruncateToInt(fraction * 100.0), TruncateToInt(fraction * 6000.0) % 60};
   };
   const Part lon = split(longitude);
   const Part lat = split(latitude);
-  const char degree = DegreeCharacter();
+  const char degree = DegreeCharacter(style);
   const char ew = longitude >= 0.0 ? 'W' : 'E';
   const char ns = latitude >= 0.0 ? 'N' : 'S';
-  if (runState.showSeconds) {
+  if (style.seconds) {
     return Keep(buffer, FormatText("%3.0f%c%02d:%02d%c%3.0f%c%02d:%02d%c", lon.degrees, degree,
                                    lon.minutes, lon.seconds, ew, lat.degrees, degree, lat.minutes,
                                    lat.seconds, ns));

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "compute/dates.h"
 #include "data/names.h"
 #include "data/tables.h"
 #include "shell/settings.h"
@@ -15,15 +14,6 @@ int SignRayShareTable[13][8];
 namespace {
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-int SaturateToInt(int64_t value) {
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
-
-// Per-object tables hold objects 0..42 and one entry, 43, for every star.
-int ObjectTableIndex(int object) { return object > 42 ? 43 : object; }
 
 }  // namespace
 
@@ -70,14 +60,14 @@ int TruncateToInt(double value) {
 double ComputeAngleFromXY(double x, double y) {
   double c;
   if (x == 0.0) {
-    c = y < 0.0 ? -M_PI / 2.0 : M_PI / 2.0;
+    c = y < 0.0 ? -HalfPi : HalfPi;
   } else if (y != 0.0) {
     c = std::atan(y / x);
   } else {
-    c = x < 0.0 ? M_PI : 0.0;
+    c = x < 0.0 ? Pi : 0.0;
   }
-  if (c < 0.0) c += M_PI;
-  if (y < 0.0) c += M_PI;
+  if (c < 0.0) c += Pi;
+  if (y < 0.0) c += Pi;
   return c;
 }
 
@@ -160,7 +150,7 @@ double ComputeNearMidpoint(double a, double b) {
 const char* BuildDignityCode(int object, int sign) {
   static char code[7];
   std::memcpy(code, "-_____", sizeof code);
-  if (object < 0 || object > 42) return code;
+  if (object < 0 || object > ObjLastUranian) return code;
 
   const int opposite = WrapSignNumber(sign + 6);
   auto mark = [&](int position, int ruled, int coRuled, char here, char across) {
@@ -172,7 +162,7 @@ const char* BuildDignityCode(int object, int sign) {
   };
   mark(1, RuledSignTable[object], CoRuledSignTable[object], 'R', 'd');
   mark(4, ExaltationTable[object], ExaltationTable[object], 'X', 'f');
-  if (settings.listingEsoteric) {
+  if (settings.pass.listingEsoteric) {
     mark(2, EsotericRuledSignTable[object], EsotericCoRuledSignTable[object], 'S', 's');
     mark(3, HierarchicalRuledSignTable[object], HierarchicalCoRuledSignTable[object], 'H', 'h');
     const int ray = ObjectRayTable[object];
@@ -211,37 +201,9 @@ void ComputeSignRayShares() {
   }
 }
 
-int CountDaysInMonth(int month, int year) {
-  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
-  if (month != 2) return 31;
-  if (year % 4 != 0) return 28;
-  if (year % 100 == 0 && year % 400 != 0 && year > 1582) return 28;
-  return 29;
-}
-
-int CountDaysInMonthWithReform(int month, int year) {
-  if (month == 10 && year == 1582) return 21;
-  return CountDaysInMonth(month, year);
-}
-
-int ComputeWeekday(int month, int day, int year) {
-  int64_t w = (ConvertDateToJulian(month, day, year) + 1) % 7;
-  if (w < 0) w += 7;
-  return static_cast<int>(w);
-}
-
-int AddDaysAcrossReform(int month, int day, int year, int step) {
-  int64_t d = static_cast<int64_t>(day) + step;
-  if (month == 10 && year == 1582 && d > 4 && d < 15) {
-    if (step > 0) d += 10;
-    if (step < 0) d -= 10;
-  }
-  return SaturateToInt(d);
-}
-
 double ComputeAspectOrb(int object1, int object2, int aspect) {
-  object1 = ObjectTableIndex(object1);
-  object2 = ObjectTableIndex(object2);
+  object1 = ObjectTableEntry(object1);
+  object2 = ObjectTableEntry(object2);
   double orb = AspectOrbTable[aspect];
   if (ObjectMaxOrbTable[object1] < orb) orb = ObjectMaxOrbTable[object1];
   if (ObjectMaxOrbTable[object2] < orb) orb = ObjectMaxOrbTable[object2];
@@ -249,6 +211,7 @@ double ComputeAspectOrb(int object1, int object2, int aspect) {
 }
 
 const char* GetAspectAbbreviation(int aspect) {
-  if (settings.parallelAspects && (aspect == 1 || aspect == 2)) return AspectAbbrevTable[aspect + 18];
+  if (settings.pass.parallelAspects && (aspect == AspParallel || aspect == AspContraparallel))
+    return AspectAbbrevTable[aspect + AspectCount];
   return AspectAbbrevTable[aspect];
 }

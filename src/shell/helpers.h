@@ -1,14 +1,9 @@
-// Angle, calendar, string and lookup helpers.
+// Angle, string and lookup helpers.
 #pragma once
 
 #include <cstdint>
 
-constexpr double TwoPi = 6.283185307179586;
-// Degrees in one radian.
-constexpr double DegreesPerRadian = 57.29577951308232;
-// The fixed obliquity of every conversion of positions into equatorial or
-// horizon coordinates for display and search, in radians.
-constexpr double ConstObliquity = 0.4092062118580066;
+#include "shell/constants.h"
 
 struct AliasEntry {
   const char* name;
@@ -39,9 +34,5 @@ double MeasureSignedArc(double a, double b);
 double ComputeNearMidpoint(double a, double b);
 const char* BuildDignityCode(int object, int sign);
 void ComputeSignRayShares();
-int CountDaysInMonth(int month, int year);
-int CountDaysInMonthWithReform(int month, int year);
-int ComputeWeekday(int month, int day, int year);
-int AddDaysAcrossReform(int month, int day, int year, int step);
 double ComputeAspectOrb(int object1, int object2, int aspect);
 const char* GetAspectAbbreviation(int aspect);

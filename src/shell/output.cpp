@@ -3,13 +3,13 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "data/tables.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
 #include "shell/text_format.h"
-#include "shell/value_parse.h"
 
 namespace {
 
@@ -190,4 +190,24 @@ void* AllocateBlock(size_t size, const char* label) {
                     .c_str());
   }
   return block;
+}
+
+void PromptForLine(const char* question, char* reply) {
+  FILE* saved = runState.outputFile;
+  runState.outputFile = stdout;
+  WriteText(question);
+  SetTextColor(RainbowColorTable[3]);
+  WriteText(" > ");
+  SetTextColor(-1);
+  std::fflush(stdout);
+  // At most 254 characters; the rest of a longer line is read by the next question.
+  if (std::fgets(reply, ConsoleLineSize - 1, stdin) == nullptr) {
+    // The end of input ends the program, also under -0q: nothing more can be read.
+    settings.noExit = 0;
+    TerminateProgram(2);
+  }
+  size_t length = std::strlen(reply);
+  while (length > 0 && static_cast<unsigned char>(reply[length - 1]) < 32) reply[--length] = '\0';
+  runState.outputColumn = 0;
+  runState.outputFile = saved;
 }

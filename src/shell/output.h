@@ -1,4 +1,5 @@
-// The text writer with colours and paging, the messages, and the program's end.
+// The text writer with colours and paging, the console question, the messages
+// and the program's end.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,11 @@ void WriteFormatted(const char* format, ...) __attribute__((format(printf, 1, 2)
 void WriteChar(char character);
 void WriteRepeatedChar(char character, int count);
 void WriteTextToConsole(const char* text);
+
+constexpr int ConsoleLineSize = 256;  // a console line is at most 254 characters
+// Asks the question on standard output and reads one line into reply (at
+// least ConsoleLineSize bytes); the end of input ends the program with status 2.
+void PromptForLine(const char* question, char* reply);
 // -1 resets the colour, -2 selects reverse video, 0..15 a palette colour.
 void SetTextColor(int color);
 

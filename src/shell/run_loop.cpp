@@ -16,47 +16,23 @@
 #include "data/stars.h"
 #include "data/tables.h"
 #include "reports/text_charts.h"
+#include "shell/command_line.h"
 #include "shell/files.h"
-#include "shell/nesting.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
-#include "shell/switches.h"
+#include "shell/switches/switches.h"
 #include "shell/text_format.h"
+#include "shell/chart_input.h"
 #include "shell/value_parse.h"
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-bool IsSwitchPrefix(char c) { return c == '-' || c == '/' || c == '_' || c == '=' || c == ':'; }
 
 void RestrictInBothTables(int first, int last) {
   for (int object = first; object <= last; object++) {
     RestrictTable[object] = 1;
     TransitRestrictTable[object] = 1;
   }
-}
-
-bool CanOpenForReading(const char* name) {
-  FILE* file = std::fopen(name, "r");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
-}
-
-// The line a macro runs: its text, or "-i" with the text when it names a file.
-// A text that does not fit the macro's line is refused rather than cut.
-bool BuildMacroLine(const char* text, char* line) {
-  const size_t length = std::strlen(text);
-  if (!IsSwitchPrefix(text[0]) && CanOpenForReading(text)) {
-    if (length + 6 > static_cast<size_t>(CommandLineSize)) return false;
-    std::snprintf(line, CommandLineSize, "-i \"%s\"", text);
-  } else {
-    if (length + 1 > static_cast<size_t>(CommandLineSize)) return false;
-    std::memcpy(line, text, length + 1);
-  }
-  return true;
 }
 
 }  // namespace
@@ -155,68 +131,8 @@ void ResetPassSettings() {
   settings.interpretation = 0;
   settings.relationMode = RelationNone;
   settings.dayOffset = 0;
-  // The chart selections, their sub-options and the help selections: every
-  // field from chartListing to showMeanings.
-  constexpr size_t first = offsetof(SwitchSettings, chartListing);
-  constexpr size_t end = offsetof(SwitchSettings, showMeanings) + sizeof(int);
-  static_assert(end == offsetof(SwitchSettings, promptAfterChart),
-                "the per-pass fields end just before promptAfterChart");
-  std::memset(reinterpret_cast<char*>(&settings) + first, 0, end - first);
-}
-
-int RunSwitchMacro(const char* text) {
-  if (text == nullptr) return 1;
-  const NestedRun nested;
-  if (!nested.Allowed()) return 0;
-  // Each run has a line of its own, so a macro may run another.
-  char line[CommandLineSize];
-  const char* words[CommandWordSlots];
-  if (!BuildMacroLine(text, line)) {
-    ShowWarning("Switch macro text too long - line ignored.");
-    return 0;
-  }
-  if (mainChart.month != -1) currentChart = mainChart;
-  const int count = SplitCommandLine(line, words);
-  // The words live only in this line, so every text a switch keeps is copied.
-  const int saved = runState.parsingCommandLine;
-  runState.parsingCommandLine = 0;
-  const int result = ParseCommandSwitches(count, words);
-  runState.parsingCommandLine = saved;
-  mainChart = currentChart;
-  return result;
-}
-
-int SplitCommandLine(char* line, const char** words) {
-  int count = 0;
-  words[count++] = programName;
-  bool inWord = false;
-  bool quoted = false;
-  for (char* p = line;; p++) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    // Control characters other than the tab end the line; bytes of 128 and
-    // above are ordinary characters.
-    if (c < 32 && c != '\t') {
-      *p = '\0';
-      break;
-    }
-    if (inWord) {
-      if (quoted ? c == '"' : IsBlank(static_cast<char>(c))) {
-        *p = '\0';
-        inWord = false;
-      }
-      continue;
-    }
-    if (IsBlank(static_cast<char>(c))) continue;
-    if (count > CommandWordLimit) {
-      ShowWarning("Too many items - rest of line ignored.");
-      break;
-    }
-    inWord = true;
-    quoted = c == '"';
-    words[count++] = quoted ? p + 1 : p;
-  }
-  words[count] = nullptr;
-  return count;
+  // The chart selections, their sub-options and the help selections.
+  settings.pass = PassSettings{};
 }
 
 int PromptForSwitchLine(char* line, const char** words) {
@@ -249,6 +165,6 @@ void ResolveObjectColors() {
   }
   for (int object = ObjFirstStar; object <= ObjLastStar; object++) {
     ResolvedObjectColorTable[object] =
-        StarMagnitudeTable[object - 42] < 1.0 ? RainbowColorTable[2] : GeneralColorTable[4];
+        StarMagnitudeTable[object - ObjLastUranian] < 1.0 ? RainbowColorTable[2] : GeneralColorTable[4];
   }
 }

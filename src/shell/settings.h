@@ -48,9 +48,9 @@ constexpr double HomeZone = 0.0;
 constexpr double HomeLongitude = 0.07;  // 0:07 W
 constexpr double HomeLatitude = 51.30;  // 51:30 N
 
-// One field for each switch, in the order the prompt-pass reset relies on:
-// chartListing to showMeanings are cleared between prompt passes.
-struct SwitchSettings {
+// The chart selections, their sub-options and the help selections: the
+// settings of one pass, cleared as a whole between prompt passes.
+struct PassSettings {
   // Chart selections.
   int chartListing = 0;
   int chartWheel = 0;
@@ -73,17 +73,17 @@ struct SwitchSettings {
   int relativeVelocities = 0;
   int listingEsoteric = 0;
   int wheelReversed = 0;
-  int gridConfigurations = 1;
+  int gridConfigurations = 0;
   int applyingOrbs = 0;
   int parallelAspects = 0;
-  int aspectSummary = 1;
-  int midpointSummary = 1;
+  int aspectSummary = 0;
+  int midpointSummary = 0;
   int midpointAspects = 0;
   int horizonPolar = 0;
   int horizonRiseSet = 0;
   int sectorsByPlacidus = 0;
-  int influenceSigns = 1;
-  int angleLineCrossings = 1;
+  int influenceSigns = 0;
+  int angleLineCrossings = 0;
   int calendarYear = 0;
   int searchSpan = 0;
   int partsReversed = 0;
@@ -99,7 +99,26 @@ struct SwitchSettings {
   int showSolarSystemTable = 0;
   int showRayTable = 0;
   int showMeanings = 0;
-  // Everything from here on carries over between prompt passes.
+};
+
+// The first pass starts with five sub-options on; after a reset they are 0,
+// so a toggling switch such as -a0 turns its option off in the first pass and
+// on in later ones.
+constexpr PassSettings FirstPassSettings = [] {
+  PassSettings pass;
+  pass.gridConfigurations = 1;
+  pass.aspectSummary = 1;
+  pass.midpointSummary = 1;
+  pass.influenceSigns = 1;
+  pass.angleLineCrossings = 1;
+  return pass;
+}();
+
+// One field for each switch, with its default.
+struct SwitchSettings {
+  PassSettings pass = FirstPassSettings;
+  // The rest carries over between prompt passes, but for progressedChart,
+  // interpretation, relationMode and dayOffset, which the reset clears too.
   int promptAfterChart = 0;
   int siderealZodiac = 0;
   int includeCusps = 0;

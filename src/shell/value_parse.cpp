@@ -1,11 +1,19 @@
-// The two value parsers: integers or names, and reals with their units.
+// The two value parsers (integers or names, and reals with their units) and
+// the console questions that use them.
 #include "shell/value_parse.h"
 
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
 #include "data/names.h"
+#include "data/tables.h"
+#include "shell/output.h"
+#include "shell/run_state.h"
+#include "shell/settings.h"
+#include "shell/text_format.h"
 
 namespace {
 
@@ -231,4 +239,24 @@ double ParseRealValue(const char* text, int kind) {
       break;
   }
   return result;
+}
+
+int PromptForInteger(const char* question, int low, int high, int kind) {
+  for (;;) {
+    char reply[ConsoleLineSize];
+    PromptForLine(question, reply);
+    const int value = ParseIntegerOrName(reply, kind);
+    if (value >= low && value <= high) return value;
+    ShowWarning(FormatText("Value %d out of range from %d to %d.", value, low, high).c_str());
+  }
+}
+
+double PromptForReal(const char* question, int kind, double low, double high) {
+  for (;;) {
+    char reply[ConsoleLineSize];
+    PromptForLine(question, reply);
+    const double value = ParseRealValue(reply, kind);
+    if (value >= low && value <= high) return value;
+    ShowWarning(FormatText("Value %.0f out of range from %.0f to %.0f.", value, low, high).c_str());
+  }
 }

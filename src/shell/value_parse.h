@@ -1,7 +1,8 @@
-// Value parsing by kind, the console questions and chart input.
+// Value parsing by kind and the console questions.
 #pragma once
 
 #include "shell/helpers.h"
+#include "shell/output.h"
 
 enum ParseKind : int {
   ParseKindPlain = 0,
@@ -33,10 +34,6 @@ extern const double ZoneOffsetTable[ZoneCount];
 int ParseIntegerOrName(const char* text, int kind);
 double ParseRealValue(const char* text, int kind);
 
-constexpr int ConsoleLineSize = 256;  // a console line is at most 254 characters
-void PromptForLine(const char* question, char* reply);
 int PromptForInteger(const char* question, int low, int high, int kind);
 double PromptForReal(const char* question, int kind, double low, double high);
 
-// Fills currentChart from "nul", "set", "now", "tty" or a chart file.
-bool LoadChartInput(const char* source);

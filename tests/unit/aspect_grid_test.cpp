@@ -135,7 +135,7 @@ TEST_F(AspectGridTest, ApplyingAndSeparatingOrbs) {
   for (const ApplyingCase& c : cases) {
     SCOPED_TRACE(c.what);
     ResetState();
-    settings.applyingOrbs = 1;
+    settings.pass.applyingOrbs = 1;
     Place(ObjMars, 0, 0, c.firstSpeed);
     Place(ObjJupiter, c.secondLongitude, 0, c.secondSpeed);
     ASSERT_TRUE(FillAspectGrid(false));
@@ -159,7 +159,7 @@ double LatitudeForDeclination(double declination) {
 }
 
 TEST_F(AspectGridTest, ParallelsOfDeclination) {
-  settings.parallelAspects = 1;
+  settings.pass.parallelAspects = 1;
   AspectOrbTable[1] = 1;
   AspectOrbTable[2] = 1;
   Place(ObjMars, 0, LatitudeForDeclination(10));
@@ -347,7 +347,7 @@ TEST_F(AspectGridTest, ComparisonMidpointsAndApplyingOrbsUseEachChartsValues) {
 
   // Mars of chart 2 at 0, Jupiter of chart 1 at 5 and slower: applying. The
   // other chart's speeds are set the other way round to catch a mix-up.
-  settings.applyingOrbs = 1;
+  settings.pass.applyingOrbs = 1;
   chartPositions2.longitude[ObjMars] = 0;
   chartPositions2.speed[ObjMars] = 0.01;
   chartPositions2.speed[ObjJupiter] = 0.0;

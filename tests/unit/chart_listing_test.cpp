@@ -232,7 +232,7 @@ TEST_F(ChartListingTest, NoSelectionFallsBackToTheListingWithoutLeadingBlankLine
   PrintTextCharts(0);
   const std::string fallback = Output();
   EXPECT_EQ(fallback.rfind("Kestavon 6.10 chart for Fri Jun 15", 0), 0u);
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
   EXPECT_EQ(runState.separatorPending, 1);
 
   // Something already printed in the pass: the listing is set apart.

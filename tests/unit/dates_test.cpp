@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "compute/swiss.h"
@@ -195,6 +196,41 @@ TEST(SwissDates, LibraryCalendarConversions) {
   EXPECT_EQ(day, 6);
   EXPECT_EQ(year, 1944);
   EXPECT_NEAR(hour, 6.5, 1e-6);
+}
+
+TEST(Calendar, MonthLengths) {
+  const int cases[][3] = {{2, 1500, 29}, {2, 1700, 28}, {2, 2000, 29}, {2, 1600, 29},
+                          {2, 1900, 28}, {2, 2023, 28}, {2, -4, 29},   {2, -100, 29},
+                          {2, -1, 28},   {4, 2021, 30}, {11, 2021, 30}, {1, 2021, 31},
+                          {12, 2021, 31}, {10, 1582, 31}};
+  for (const auto& c : cases) EXPECT_EQ(CountDaysInMonth(c[0], c[1]), c[2]) << c[0] << "/" << c[1];
+  EXPECT_EQ(CountDaysInMonthWithReform(10, 1582), 21);
+  EXPECT_EQ(CountDaysInMonthWithReform(10, 1583), 31);
+  EXPECT_EQ(CountDaysInMonthWithReform(2, 1700), 28);
+}
+
+TEST(Calendar, DayStepsAcrossTheReform) {
+  EXPECT_EQ(AddDaysAcrossReform(10, 4, 1582, 1), 15);
+  EXPECT_EQ(AddDaysAcrossReform(10, 15, 1582, -1), 4);
+  EXPECT_EQ(AddDaysAcrossReform(10, 3, 1582, 1), 4);
+  EXPECT_EQ(AddDaysAcrossReform(10, 20, 1582, -3), 17);
+  EXPECT_EQ(AddDaysAcrossReform(10, 2, 1582, 7), 19);
+  EXPECT_EQ(AddDaysAcrossReform(11, 4, 1582, 1), 5);
+  EXPECT_EQ(AddDaysAcrossReform(10, 4, 1583, 1), 5);
+  EXPECT_EQ(AddDaysAcrossReform(1, 31, 2000, 1), 32);
+  EXPECT_EQ(AddDaysAcrossReform(1, 1, 2000, INT_MAX), INT_MAX);
+}
+
+TEST_F(DatesTest, WeekdaysInBothDateModes) {
+  for (int files : {1, 0}) {
+    settings.ephemerisFiles = files;
+    EXPECT_EQ(ComputeWeekday(1, 1, 2000), 6);      // Saturday
+    EXPECT_EQ(ComputeWeekday(10, 15, 1582), 5);    // Friday
+    EXPECT_EQ(ComputeWeekday(10, 4, 1582), 4);     // Thursday
+    EXPECT_EQ(ComputeWeekday(7, 20, 1969), 0);     // Sunday
+    EXPECT_EQ(ComputeWeekday(12, 31, -4713), 0);   // day number -1
+    EXPECT_EQ(ComputeWeekday(1, 1, -4712), 1);     // day number 0, a Monday
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "compute/positions.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
+#include "shell/chart_input.h"
 #include "shell/value_parse.h"
 
 namespace fs = std::filesystem;

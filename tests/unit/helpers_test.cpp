@@ -155,41 +155,6 @@ TEST(TextHelpers, LookupAliasMatchesCaseBlindPrefixesOfThreeOrMore) {
   EXPECT_EQ(LookupAlias(table, "moon"), -1);
 }
 
-TEST(CalendarHelpers, MonthLengths) {
-  const int cases[][3] = {{2, 1500, 29}, {2, 1700, 28}, {2, 2000, 29}, {2, 1600, 29},
-                          {2, 1900, 28}, {2, 2023, 28}, {2, -4, 29},   {2, -100, 29},
-                          {2, -1, 28},   {4, 2021, 30}, {11, 2021, 30}, {1, 2021, 31},
-                          {12, 2021, 31}, {10, 1582, 31}};
-  for (const auto& c : cases) EXPECT_EQ(CountDaysInMonth(c[0], c[1]), c[2]) << c[0] << "/" << c[1];
-  EXPECT_EQ(CountDaysInMonthWithReform(10, 1582), 21);
-  EXPECT_EQ(CountDaysInMonthWithReform(10, 1583), 31);
-  EXPECT_EQ(CountDaysInMonthWithReform(2, 1700), 28);
-}
-
-TEST(CalendarHelpers, DayStepsAcrossTheReform) {
-  EXPECT_EQ(AddDaysAcrossReform(10, 4, 1582, 1), 15);
-  EXPECT_EQ(AddDaysAcrossReform(10, 15, 1582, -1), 4);
-  EXPECT_EQ(AddDaysAcrossReform(10, 3, 1582, 1), 4);
-  EXPECT_EQ(AddDaysAcrossReform(10, 20, 1582, -3), 17);
-  EXPECT_EQ(AddDaysAcrossReform(10, 2, 1582, 7), 19);
-  EXPECT_EQ(AddDaysAcrossReform(11, 4, 1582, 1), 5);
-  EXPECT_EQ(AddDaysAcrossReform(10, 4, 1583, 1), 5);
-  EXPECT_EQ(AddDaysAcrossReform(1, 31, 2000, 1), 32);
-  EXPECT_EQ(AddDaysAcrossReform(1, 1, 2000, INT_MAX), INT_MAX);
-}
-
-TEST_F(HelpersTest, WeekdaysInBothDateModes) {
-  for (int files : {1, 0}) {
-    settings.ephemerisFiles = files;
-    EXPECT_EQ(ComputeWeekday(1, 1, 2000), 6);      // Saturday
-    EXPECT_EQ(ComputeWeekday(10, 15, 1582), 5);    // Friday
-    EXPECT_EQ(ComputeWeekday(10, 4, 1582), 4);     // Thursday
-    EXPECT_EQ(ComputeWeekday(7, 20, 1969), 0);     // Sunday
-    EXPECT_EQ(ComputeWeekday(12, 31, -4713), 0);   // day number -1
-    EXPECT_EQ(ComputeWeekday(1, 1, -4712), 1);     // day number 0, a Monday
-  }
-}
-
 TEST_F(HelpersTest, AspectOrbs) {
   EXPECT_EQ(ComputeAspectOrb(1, 2, 1), 9.0);     // Sun-Moon conjunction: 7 + 1 + 1
   EXPECT_EQ(ComputeAspectOrb(3, 16, 1), 2.0);    // North Node caps the orb at 2
@@ -207,7 +172,7 @@ TEST_F(HelpersTest, AspectAbbreviations) {
   EXPECT_STREQ(GetAspectAbbreviation(1), "Con");
   EXPECT_STREQ(GetAspectAbbreviation(2), "Opp");
   EXPECT_STREQ(GetAspectAbbreviation(18), "QNv");
-  settings.parallelAspects = 1;
+  settings.pass.parallelAspects = 1;
   EXPECT_STREQ(GetAspectAbbreviation(1), "Par");
   EXPECT_STREQ(GetAspectAbbreviation(2), "CPr");
   EXPECT_STREQ(GetAspectAbbreviation(3), "Squ");
@@ -232,7 +197,7 @@ class DignityTest : public SavedGlobalsTest {
 };
 
 TEST_F(DignityTest, RulershipExaltationAndStars) {
-  settings.listingEsoteric = 0;
+  settings.pass.listingEsoteric = 0;
   EXPECT_STREQ(BuildDignityCode(1, 5), "RR____");   // Sun in Leo
   EXPECT_STREQ(BuildDignityCode(1, 11), "dd____");  // Sun in Aquarius
   EXPECT_STREQ(BuildDignityCode(1, 1), "X___X_");   // Sun in Aries
@@ -244,12 +209,12 @@ TEST_F(DignityTest, RulershipExaltationAndStars) {
 }
 
 TEST_F(DignityTest, EsotericMarksAndRays) {
-  settings.listingEsoteric = 1;
+  settings.pass.listingEsoteric = 1;
   ComputeSignRayShares();
   EXPECT_STREQ(BuildDignityCode(1, 5), "RRSH__");   // Sun in Leo
   EXPECT_STREQ(BuildDignityCode(10, 7), "z____z");  // Pluto (ray 1) in Libra, Aries opposite
   EXPECT_STREQ(BuildDignityCode(10, 1), "Y____Y");  // Pluto in Aries
-  settings.listingEsoteric = 0;
+  settings.pass.listingEsoteric = 0;
   EXPECT_STREQ(BuildDignityCode(10, 1), "-_____");
 }
 

@@ -85,7 +85,7 @@ class MatrixTest : public SwitchTest {
     settings.matrixFallback = 1;
     settings.centerObject = ObjEarth;
     settings.truePositions = 0;
-    settings.relativeVelocities = 0;
+    settings.pass.relativeVelocities = 0;
     settings.includeUranians = 0;
     settings.trueNode = 0;
     runState.siderealOffset = 0.0;
@@ -244,7 +244,7 @@ TEST_F(MatrixTest, LightTimeOnlyInGeocentricChartsWithoutTruePositions) {
 }
 
 TEST_F(MatrixTest, RelativeVelocitiesOfAHeliocentricChartAreExactlyOne) {
-  settings.relativeVelocities = 1;
+  settings.pass.relativeVelocities = 1;
   settings.includeUranians = 1;
   settings.centerObject = ObjSun;
   Cast(CenturiesOf(2440000.5));
@@ -263,7 +263,7 @@ TEST_F(MatrixTest, RelativeVelocityIsGeocentricOverHeliocentricSpeed) {
   Cast(t);
   double geo[ObjPluto + 1];
   for (int object = 0; object <= ObjPluto; object++) geo[object] = currentPositions.speed[object];
-  settings.relativeVelocities = 1;
+  settings.pass.relativeVelocities = 1;
   Cast(t);
   // The geocentric Sun moves as the Earth does about the Sun: a ratio of 1.
   EXPECT_NEAR(currentPositions.speed[ObjSun], OneDegreePerDay, 1e-15);

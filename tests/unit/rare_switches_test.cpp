@@ -10,7 +10,7 @@
 #include "data/interpretation.h"
 #include "data/orbital_elements.h"
 #include "data/tables.h"
-#include "shell/switches.h"
+#include "shell/switches/switches.h"
 #include "switch_fixture.h"
 
 namespace {
@@ -25,7 +25,7 @@ std::string OutOfRange(const char* name, int value) {
 
 TEST_F(RareSwitchTest, FlagsFollowThePrefixRule) {
   const std::pair<const char*, int*> flags[] = {
-      {"-Y", &settings.showRareSwitchHelp},   {"-YT", &settings.truePositions},
+      {"-Y", &settings.pass.showRareSwitchHelp},   {"-YT", &settings.truePositions},
       {"-YV", &settings.topocentric},         {"-Yn", &settings.trueNode},
       {"-Yd", &settings.dayMonthDates},       {"-Yt", &settings.clock24Hour},
       {"-Yv", &settings.metricUnits},         {"-Yr", &settings.roundPositions},
@@ -51,7 +51,7 @@ TEST_F(RareSwitchTest, SingleValues) {
   EXPECT_EQ(settings.biorhythmDays, 199);
   EXPECT_EQ(settings.nightPartsRule, -1);
   EXPECT_EQ(settings.clockOffsetMinutes, -90);
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
   ASSERT_EQ(Parse({"-Yz", "99999999999999999999999"}), 1);
   EXPECT_EQ(settings.clockOffsetMinutes, INT64_MAX);
 
@@ -94,7 +94,7 @@ TEST_F(RareSwitchTest, RangeSwitchesWriteEachEntryAndConsumeTheirWords) {
   ASSERT_EQ(Parse({"-Yj", "1", "2", "50", "40", "-v"}), 1);
   EXPECT_EQ(ObjectInfluenceTable[1], 50.0);
   EXPECT_EQ(ObjectInfluenceTable[2], 40.0);
-  EXPECT_EQ(settings.chartListing, 1);  // four words consumed, then -v
+  EXPECT_EQ(settings.pass.chartListing, 1);  // four words consumed, then -v
 
   ASSERT_EQ(Parse({"-YjT", "Star", "Star", "7", "-YjC", "0", "1", "2", "3", "-YjA", "Opp", "Opp",
                    "0.9"}),
@@ -202,7 +202,7 @@ TEST_F(RareSwitchTest, EntriesBeforeARefusedValueKeepTheirValues) {
   EXPECT_EQ(ParseWithMessage({"-YkO", "1", "2", "Red", "99", "-v"}), OutOfRange("Yk", 99));
   EXPECT_EQ(ObjectColorChoiceTable[1], 9);
   EXPECT_EQ(ObjectColorChoiceTable[2], colorOfMoon);
-  EXPECT_EQ(settings.chartListing, 0);
+  EXPECT_EQ(settings.pass.chartListing, 0);
 
   EXPECT_EQ(ParseWithMessage({"-YkO", "3", "3", "Nothing"}), OutOfRange("Yk", -1));
   const int rayOfMoon = ObjectRayTable[2];
@@ -219,7 +219,7 @@ TEST_F(RareSwitchTest, RayAndGraphicsWordsWithoutATableAreUnknown) {
     EXPECT_EQ(ParseWithMessage({word, "1", "1", "1", "-v"}, &result),
               std::string("Kestavon: Unknown switch '") + word + "'\n");
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(settings.chartListing, 0);
+    EXPECT_EQ(settings.pass.chartListing, 0);
   }
 }
 
@@ -274,7 +274,7 @@ TEST_F(RareSwitchTest, OrbitalElementsGoToTheRowTheFormulasRead) {
   for (int i = 1; i <= 16; i++) words.push_back(std::to_string(i));
   words.push_back("-v");
   ASSERT_EQ(Parse(words), 1);
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
   const OrbitalElements& mars = OrbitalElementTable[3];
   EXPECT_EQ(mars.semiMajorAxis, 1.0);
   EXPECT_EQ(mars.eccentricity[0], 2.0);
@@ -313,7 +313,7 @@ TEST_F(RareSwitchTest, ForcedWholePositions) {
   EXPECT_DOUBLE_EQ(currentPositions.speed[ObjAscendant], 1.0 / 57.29577951308232);
   EXPECT_EQ(currentChart.month, -1);
   EXPECT_EQ(runState.chartGiven, 0);
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
 
   const double nadirBefore = currentPositions.longitude[ObjNadir];
   ASSERT_EQ(Parse({"-YF", "Nadir", "0", "Can", "0", "0", "0", "0", "1"}), 1);

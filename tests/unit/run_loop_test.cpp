@@ -2,6 +2,8 @@
 // object colours of a pass.
 #include "saved_globals.h"
 #include "shell/run_loop.h"
+#include "shell/command_line.h"
+#include "shell/switches/switches.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -88,10 +90,10 @@ class RunLoopTest : public SavedGlobalsTest {
 };
 
 TEST_F(RunLoopTest, ResetClearsThePassSelectionsOnly) {
-  settings.chartListing = 1;
-  settings.gridConfigurations = 1;
-  settings.searchSpan = 2;
-  settings.showMeanings = 1;
+  settings.pass.chartListing = 1;
+  settings.pass.gridConfigurations = 1;
+  settings.pass.searchSpan = 2;
+  settings.pass.showMeanings = 1;
   settings.progressedChart = 1;
   settings.interpretation = 1;
   settings.relationMode = RelationComparison;
@@ -107,10 +109,10 @@ TEST_F(RunLoopTest, ResetClearsThePassSelectionsOnly) {
 
   ResetPassSettings();
 
-  EXPECT_EQ(settings.chartListing, 0);
-  EXPECT_EQ(settings.gridConfigurations, 0);
-  EXPECT_EQ(settings.searchSpan, 0);
-  EXPECT_EQ(settings.showMeanings, 0);
+  EXPECT_EQ(settings.pass.chartListing, 0);
+  EXPECT_EQ(settings.pass.gridConfigurations, 0);
+  EXPECT_EQ(settings.pass.searchSpan, 0);
+  EXPECT_EQ(settings.pass.showMeanings, 0);
   EXPECT_EQ(settings.progressedChart, 0);
   EXPECT_EQ(settings.interpretation, 0);
   EXPECT_EQ(settings.relationMode, RelationNone);
@@ -127,11 +129,11 @@ TEST_F(RunLoopTest, ResetClearsThePassSelectionsOnly) {
   EXPECT_EQ(runState.progressedTransits, 1);
 }
 
-TEST_F(RunLoopTest, UndefinedMacroDoesNothing) { EXPECT_EQ(RunSwitchMacro(nullptr), 1); }
+TEST_F(RunLoopTest, UndefinedMacroDoesNothing) { EXPECT_EQ(RunSwitchMacro(nullptr, ParseCommandSwitches), 1); }
 
 TEST_F(RunLoopTest, MacroAppliesItsSwitchesAndCopiesTheirTexts) {
   runState.parsingCommandLine = 1;
-  EXPECT_EQ(RunSwitchMacro("-zi \"Macro Name\" Place"), 1);
+  EXPECT_EQ(RunSwitchMacro("-zi \"Macro Name\" Place", ParseCommandSwitches), 1);
   EXPECT_EQ(runState.parsingCommandLine, 1);
   // The macro's line is gone; the texts kept from it are copies.
   Split("-xxxxxxxxxxxxxxxxxxxxxxxxxxxx -yyyyyyyyyyyyyyyyyyyyyyyyyy");
@@ -144,20 +146,20 @@ TEST_F(RunLoopTest, MacroStartsFromTheMainChart) {
   mainChart = currentChart;
   mainChart.year = 1777;
   currentChart.year = 1999;
-  EXPECT_EQ(RunSwitchMacro("-zi a b"), 1);
+  EXPECT_EQ(RunSwitchMacro("-zi a b", ParseCommandSwitches), 1);
   EXPECT_EQ(currentChart.year, 1777);
 
   // Before any chart was cast the current chart stays as it was.
   mainChart.month = -1;
   currentChart.year = 1999;
-  EXPECT_EQ(RunSwitchMacro("-zi a b"), 1);
+  EXPECT_EQ(RunSwitchMacro("-zi a b", ParseCommandSwitches), 1);
   EXPECT_EQ(currentChart.year, 1999);
 }
 
 TEST_F(RunLoopTest, MacroThatRunsItselfStopsAtTheNestingLimit) {
   SwitchMacroTable[0] = "-M 1";
   testing::internal::CaptureStderr();
-  RunSwitchMacro(SwitchMacroTable[0]);
+  RunSwitchMacro(SwitchMacroTable[0], ParseCommandSwitches);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err, "Switch macros or command files nested too deeply - line ignored.\n");
 }
@@ -171,7 +173,7 @@ TEST_F(RunLoopTest, MacroNestedSixteenDeepStillRuns) {
   mainChart.month = -1;
   currentChart.name = "";
   testing::internal::CaptureStderr();
-  EXPECT_EQ(RunSwitchMacro(SwitchMacroTable[0]), 1);
+  EXPECT_EQ(RunSwitchMacro(SwitchMacroTable[0], ParseCommandSwitches), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_STREQ(currentChart.name, "Deep");
 
@@ -182,7 +184,7 @@ TEST_F(RunLoopTest, MacroNestedSixteenDeepStillRuns) {
   mainChart.month = -1;
   currentChart.name = "";
   testing::internal::CaptureStderr();
-  RunSwitchMacro(SwitchMacroTable[0]);
+  RunSwitchMacro(SwitchMacroTable[0], ParseCommandSwitches);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Switch macros or command files nested too deeply - line ignored.\n");
   EXPECT_STREQ(currentChart.name, "");
@@ -190,13 +192,13 @@ TEST_F(RunLoopTest, MacroNestedSixteenDeepStillRuns) {
 
 TEST_F(RunLoopTest, MacroTextTooLongForItsLineIsRefused) {
   const std::string fits = "-zi " + std::string(249, 'a') + " b";  // 255 characters
-  EXPECT_EQ(RunSwitchMacro(fits.c_str()), 1);
+  EXPECT_EQ(RunSwitchMacro(fits.c_str(), ParseCommandSwitches), 1);
   EXPECT_EQ(std::strlen(currentChart.name), 249u);
 
   const std::string tooLong = "-zi " + std::string(250, 'a') + " b";  // 256 characters
   currentChart.name = "";
   testing::internal::CaptureStderr();
-  EXPECT_EQ(RunSwitchMacro(tooLong.c_str()), 0);
+  EXPECT_EQ(RunSwitchMacro(tooLong.c_str(), ParseCommandSwitches), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Switch macro text too long - line ignored.\n");
   EXPECT_STREQ(currentChart.name, "");
 }
@@ -219,15 +221,15 @@ TEST_F(RunLoopTest, MacroNamingAFileLoadsItAsAChart) {
   std::fclose(std::fopen(longName.c_str(), "w"));
 
   runState.chartGiven = 0;
-  EXPECT_EQ(RunSwitchMacro("chart"), 1);
+  EXPECT_EQ(RunSwitchMacro("chart", ParseCommandSwitches), 1);
   EXPECT_STREQ(currentChart.name, "From File");
   EXPECT_EQ(runState.chartGiven, 1);
 
-  EXPECT_EQ(RunSwitchMacro(fitting.c_str()), 1);
+  EXPECT_EQ(RunSwitchMacro(fitting.c_str(), ParseCommandSwitches), 1);
   EXPECT_STREQ(currentChart.name, "Fitting");
 
   testing::internal::CaptureStderr();
-  EXPECT_EQ(RunSwitchMacro(longName.c_str()), 0);
+  EXPECT_EQ(RunSwitchMacro(longName.c_str(), ParseCommandSwitches), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Switch macro text too long - line ignored.\n");
 
   std::remove("chart");

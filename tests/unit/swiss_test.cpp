@@ -279,15 +279,23 @@ const HouseCase LibraryHouseCases[] = {
     {HouseSystemNull, 'N', 2447893.0, 13.4, 52.5},
 };
 
-struct OwnHouses {
-  double ascendant, midheaven, ramc, vertex, eastPoint, obliquity, siderealCorrection;
-};
+using OwnHouses = SwissHouses;
 
+// The library's angles and cusps, the cusps of a system the library lacks
+// recomputed by the program's own formulas from those angles, as a cast does.
 OwnHouses CastSwissHouses(int system, double julianDayUT, double eastLongitude, double latitude) {
-  OwnHouses h{};
-  ComputeSwissHouses(system, h.ascendant, h.midheaven, h.ramc, h.vertex, h.eastPoint,
-                     (julianDayUT - 2415020.0) / 36525.0, -eastLongitude, latitude, h.obliquity,
-                     h.siderealCorrection);
+  OwnHouses h = ComputeSwissHouses(system, (julianDayUT - JulianDayOfT0) / DaysPerJulianCentury,
+                                   -eastLongitude, latitude);
+  runState.ascendant = h.ascendant;
+  runState.midheaven = h.midheaven;
+  runState.mcRightAscension = h.ramc;
+  runState.obliquity = h.obliquity;
+  for (int i = 1; i <= 12; i++) currentPositions.cusp[i] = h.cusp[i];
+  if (h.ownFormulaCusps) {
+    ComputeHouseCusps(system);
+    h.ascendant = runState.ascendant;
+    h.midheaven = runState.midheaven;
+  }
   return h;
 }
 

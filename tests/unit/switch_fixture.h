@@ -12,7 +12,7 @@
 #include "saved_globals.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
-#include "shell/switches.h"
+#include "shell/switches/switches.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/switches.h"
+#include "shell/switches/switches.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "compute/dates.h"
 #include "shell/helpers.h"
-#include "shell/switch_parsing.h"
+#include "shell/switches/switch_syntax.h"
 #include "switch_fixture.h"
 
 namespace {
@@ -85,41 +85,41 @@ struct FlagCase {
 
 TEST_F(SwitchTest, FlagSwitchesFollowThePrefixRule) {
   const FlagCase cases[] = {
-      {{"=v"}, &settings.chartListing, 1},
-      {{"=v", "_v"}, &settings.chartListing, 0},
-      {{"=v", ":v"}, &settings.chartListing, 1},
-      {{"v"}, &settings.chartListing, 1},
-      {{"-v", "-v"}, &settings.chartListing, 0},
-      {{"/v"}, &settings.chartListing, 1},
-      {{"-v0"}, &settings.relativeVelocities, 1},
-      {{"-v7"}, &settings.listingEsoteric, 1},
-      {{"-w0"}, &settings.wheelReversed, 1},
-      {{"-g0"}, &settings.gridConfigurations, 0},  // starts at 1
-      {{"-ga0"}, &settings.gridConfigurations, 0},
-      {{"-ga0"}, &settings.applyingOrbs, 1},
-      {{"-gp"}, &settings.parallelAspects, 1},
-      {{"-a0"}, &settings.aspectSummary, 0},
-      {{"-a0a"}, &settings.applyingOrbs, 1},
-      {{"-a0p"}, &settings.parallelAspects, 1},
-      {{"-aa"}, &settings.aspectSummary, 1},
-      {{"-m0"}, &settings.midpointSummary, 0},
-      {{"-ma"}, &settings.midpointAspects, 1},
-      {{"-Z0"}, &settings.horizonPolar, 1},
-      {{"-Zd"}, &settings.horizonRiseSet, 1},
-      {{"-S"}, &settings.chartSpace, 1},
-      {{"-l0"}, &settings.sectorsByPlacidus, 1},
-      {{"-j0"}, &settings.influenceSigns, 0},
-      {{"-7"}, &settings.chartEsoteric, 1},
-      {{"-L0"}, &settings.angleLineCrossings, 0},
-      {{"-Ky"}, &settings.calendarYear, 1},
-      {{"-D"}, &settings.chartDayInfluence, 1},
-      {{"-e"}, &settings.chartSpace, 1},
-      {{"-e"}, &settings.angleLineCrossings, 0},
-      {{"-e"}, &settings.chartTransits, 0},
-      {{"-P0"}, &settings.partsReversed, 1},
+      {{"=v"}, &settings.pass.chartListing, 1},
+      {{"=v", "_v"}, &settings.pass.chartListing, 0},
+      {{"=v", ":v"}, &settings.pass.chartListing, 1},
+      {{"v"}, &settings.pass.chartListing, 1},
+      {{"-v", "-v"}, &settings.pass.chartListing, 0},
+      {{"/v"}, &settings.pass.chartListing, 1},
+      {{"-v0"}, &settings.pass.relativeVelocities, 1},
+      {{"-v7"}, &settings.pass.listingEsoteric, 1},
+      {{"-w0"}, &settings.pass.wheelReversed, 1},
+      {{"-g0"}, &settings.pass.gridConfigurations, 0},  // starts at 1
+      {{"-ga0"}, &settings.pass.gridConfigurations, 0},
+      {{"-ga0"}, &settings.pass.applyingOrbs, 1},
+      {{"-gp"}, &settings.pass.parallelAspects, 1},
+      {{"-a0"}, &settings.pass.aspectSummary, 0},
+      {{"-a0a"}, &settings.pass.applyingOrbs, 1},
+      {{"-a0p"}, &settings.pass.parallelAspects, 1},
+      {{"-aa"}, &settings.pass.aspectSummary, 1},
+      {{"-m0"}, &settings.pass.midpointSummary, 0},
+      {{"-ma"}, &settings.pass.midpointAspects, 1},
+      {{"-Z0"}, &settings.pass.horizonPolar, 1},
+      {{"-Zd"}, &settings.pass.horizonRiseSet, 1},
+      {{"-S"}, &settings.pass.chartSpace, 1},
+      {{"-l0"}, &settings.pass.sectorsByPlacidus, 1},
+      {{"-j0"}, &settings.pass.influenceSigns, 0},
+      {{"-7"}, &settings.pass.chartEsoteric, 1},
+      {{"-L0"}, &settings.pass.angleLineCrossings, 0},
+      {{"-Ky"}, &settings.pass.calendarYear, 1},
+      {{"-D"}, &settings.pass.chartDayInfluence, 1},
+      {{"-e"}, &settings.pass.chartSpace, 1},
+      {{"-e"}, &settings.pass.angleLineCrossings, 0},
+      {{"-e"}, &settings.pass.chartTransits, 0},
+      {{"-P0"}, &settings.pass.partsReversed, 1},
       {{"-P"}, &settings.chartArabicParts, 1},
       {{"-Pz"}, &settings.chartArabicParts, 'z'},
-      {{"-Pn0"}, &settings.partsReversed, 1},
+      {{"-Pn0"}, &settings.pass.partsReversed, 1},
       {{"-k"}, &settings.ansiColor, 1},
       {{"-k"}, &settings.specialCharacters, 1},
       {{"-k0"}, &settings.ansiColor, 0},
@@ -127,13 +127,13 @@ TEST_F(SwitchTest, FlagSwitchesFollowThePrefixRule) {
       {{"-k1"}, &settings.ansiColor, 2},
       {{"-k1", "-k"}, &settings.ansiColor, 1},
       {{"-k1", "-k"}, &settings.specialCharacters, 0},
-      {{"-H"}, &settings.showSwitchHelp, 1},
-      {{"-Hx"}, &settings.showSwitchHelp, 1},
-      {{"-Hc"}, &settings.showCredits, 1},
-      {{"-HY"}, &settings.showRareSwitchHelp, 1},
-      {{"-HI"}, &settings.showMeanings, 1},
-      {{"-He"}, &settings.showGraphicsKeyHelp, 1},
-      {{"-He"}, &settings.showSolarSystemTable, 1},
+      {{"-H"}, &settings.pass.showSwitchHelp, 1},
+      {{"-Hx"}, &settings.pass.showSwitchHelp, 1},
+      {{"-Hc"}, &settings.pass.showCredits, 1},
+      {{"-HY"}, &settings.pass.showRareSwitchHelp, 1},
+      {{"-HI"}, &settings.pass.showMeanings, 1},
+      {{"-He"}, &settings.pass.showGraphicsKeyHelp, 1},
+      {{"-He"}, &settings.pass.showSolarSystemTable, 1},
       {{"-Q0"}, &settings.promptAtStart, 1},
       {{"-C"}, &settings.includeCusps, 1},
       {{"-u"}, &settings.includeUranians, 1},
@@ -188,8 +188,8 @@ struct ValueCase {
 TEST_F(SwitchTest, CountsAndValuesAreConsumedOnlyWhenGiven) {
   const ValueCase cases[] = {
       {{"-w", "6"}, &settings.wheelRows, 6},
-      {{"-w", "6"}, &settings.chartWheel, 1},
-      {{"-w", "-v"}, &settings.chartListing, 1},    // no count: -v is a switch
+      {{"-w", "6"}, &settings.pass.chartWheel, 1},
+      {{"-w", "-v"}, &settings.pass.chartListing, 1},    // no count: -v is a switch
       {{"-w", "0"}, &settings.wheelRows, 4},        // a count of 0 is no count
       {{"-L", "8"}, &settings.angleLineStep, 8},
       {{"-P", "20"}, &settings.partCount, 20},
@@ -205,7 +205,7 @@ TEST_F(SwitchTest, CountsAndValuesAreConsumedOnlyWhenGiven) {
       {{"-h"}, &settings.centerObject, 1},
       {{"-h", "-h"}, &settings.centerObject, 0},
       {{"-h", "Vulcan"}, &settings.centerObject, 34},
-      {{"-h", "-v"}, &settings.chartListing, 1},
+      {{"-h", "-v"}, &settings.pass.chartListing, 1},
       {{"-1"}, &settings.angleObject, 2},
       {{"-1", "Moon"}, &settings.angleObject, 3},
       {{"-2", "Sun"}, &settings.angleObject, -2},
@@ -219,12 +219,12 @@ TEST_F(SwitchTest, CountsAndValuesAreConsumedOnlyWhenGiven) {
       {{"--", "-5"}, &settings.dayOffset, 5},
       {{"-+y", "99999999999"}, &settings.dayOffset, INT_MAX},
       {{"--y", "99999999999"}, &settings.dayOffset, INT_MIN},
-      {{"-V", "-v"}, &settings.chartListing, 0},    // -V swallows one word
-      {{"-@", "-v"}, &settings.chartListing, 1},
-      {{"@0103", "-v"}, &settings.chartListing, 1},
-      {{"", "-v"}, &settings.chartListing, 1},      // an empty word is passed over
-      {{"-v", ";", "-v"}, &settings.chartListing, 1},
-      {{"-v", "-;", "-N"}, &settings.chartListing, 1},
+      {{"-V", "-v"}, &settings.pass.chartListing, 0},    // -V swallows one word
+      {{"-@", "-v"}, &settings.pass.chartListing, 1},
+      {{"@0103", "-v"}, &settings.pass.chartListing, 1},
+      {{"", "-v"}, &settings.pass.chartListing, 1},      // an empty word is passed over
+      {{"-v", ";", "-v"}, &settings.pass.chartListing, 1},
+      {{"-v", "-;", "-N"}, &settings.pass.chartListing, 1},
   };
   for (const ValueCase& c : cases) {
     TearDown();
@@ -350,7 +350,7 @@ TEST_F(SwitchTest, UnknownLettersAreReportedWithTheWholeWord) {
     const std::string message = ParseWithMessage({word, "-v"}, &result);
     EXPECT_EQ(result, 0) << word;
     EXPECT_EQ(message, std::string("Kestavon: Unknown switch '") + word + "'\n");
-    EXPECT_EQ(settings.chartListing, 0) << word;
+    EXPECT_EQ(settings.pass.chartListing, 0) << word;
   }
 }
 
@@ -368,7 +368,7 @@ TEST_F(SwitchTest, GraphicsBanRefusesX) {
   const std::string message = ParseWithMessage({"-0X", "-Xb", "-v"}, &result);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(message, "Kestavon: The switch -X is not allowed now.\n\n");
-  EXPECT_EQ(settings.chartListing, 0);
+  EXPECT_EQ(settings.pass.chartListing, 0);
   EXPECT_EQ(settings.graphicsOutput, 0);
 }
 
@@ -406,7 +406,7 @@ TEST_F(SwitchTest, ChartMomentFormsFillTheCurrentChart) {
   EXPECT_EQ(currentChart.zoneOffset, 5.0);
   EXPECT_DOUBLE_EQ(currentChart.longitude, 122.20);
   EXPECT_DOUBLE_EQ(currentChart.latitude, 47.36);
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
 
   ASSERT_EQ(Parse({"-qb", "7", "4", "1976", "12:00", "DT", "-1", "0E07", "51S30"}), 1);
   EXPECT_EQ(currentChart.daylightOffset, 1.0);
@@ -454,7 +454,7 @@ TEST_F(SwitchTest, ZoneWithoutNumberLowersZoneAndKeepsNextSwitch) {
   currentChart.zoneOffset = 5.0;
   ASSERT_EQ(Parse({"-z", "-v"}), 1);
   EXPECT_EQ(currentChart.zoneOffset, 4.0);
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
 
   ASSERT_EQ(Parse({"-z"}), 1);
   EXPECT_EQ(currentChart.zoneOffset, 3.0);
@@ -475,10 +475,10 @@ TEST_F(SwitchTest, DaylightWithoutNumberTogglesAndKeepsNextSwitch) {
   ASSERT_EQ(Parse({"-z0", "-v"}), 1);
   EXPECT_EQ(settings.defaultDaylight, 1.0);
   EXPECT_EQ(currentChart.daylightOffset, 1.0);
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
   ASSERT_EQ(Parse({"-z0", "-v"}), 1);
   EXPECT_EQ(settings.defaultDaylight, 0.0);
-  EXPECT_EQ(settings.chartListing, 0);
+  EXPECT_EQ(settings.pass.chartListing, 0);
   ASSERT_EQ(Parse({"=z0"}), 1);
   EXPECT_EQ(settings.defaultDaylight, 1.0);
   ASSERT_EQ(Parse({"-z0", "0.30"}), 1);
@@ -529,7 +529,7 @@ TEST_F(SwitchTest, CommentWordsOnlyFromTheProcessArguments) {
   EXPECT_STREQ(runState.commentWords[0], "first");
   EXPECT_STREQ(runState.commentWords[1], "second");
   EXPECT_EQ(runState.commentWords, LastWords().data() + 3);  // a view of the word list
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
 
   // In a command file or a prompted line the same words are switches.
   runState.parsingCommandLine = 0;
@@ -538,8 +538,8 @@ TEST_F(SwitchTest, CommentWordsOnlyFromTheProcessArguments) {
   EXPECT_EQ(runState.commentWords, nullptr);
   EXPECT_EQ(settings.positionFileOutput, 1);
   EXPECT_EQ(settings.chartFileOutput, 0);  // toggled back
-  EXPECT_EQ(settings.chartAspectList, 1);
-  EXPECT_EQ(settings.chartListing, 0);
+  EXPECT_EQ(settings.pass.chartAspectList, 1);
+  EXPECT_EQ(settings.pass.chartListing, 0);
 }
 
 TEST_F(SwitchTest, TextOutputFile) {
@@ -560,13 +560,13 @@ TEST_F(SwitchTest, FileBansRefuseTheRestOfTheLine) {
     EXPECT_EQ(runState.chartOutputPath, nullptr);
     EXPECT_EQ(runState.textOutputPath, nullptr);
     EXPECT_EQ(settings.chartFileOutput, 0);
-    EXPECT_EQ(settings.chartListing, 0);
+    EXPECT_EQ(settings.pass.chartListing, 0);
   }
   int result = -9;
   EXPECT_EQ(ParseWithMessage({"=0i", "-i2", "x", "-v"}, &result),
             "Kestavon: The switch -i is not allowed now.\n\n");
   EXPECT_EQ(result, -1);
-  EXPECT_EQ(settings.chartListing, 0);
+  EXPECT_EQ(settings.pass.chartListing, 0);
 }
 
 TEST_F(SwitchTest, ChartFileIntoASlotKeepsTheCurrentChart) {
@@ -623,12 +623,12 @@ TEST_F(SwitchTest, RelationModes) {
 TEST_F(SwitchTest, DaySearchForms) {
   ASSERT_EQ(Parse({"-dY", "3"}), 1);
   EXPECT_EQ(settings.yearCount, 3);
-  EXPECT_EQ(settings.searchSpan, 1);
-  EXPECT_EQ(settings.chartDaySearch, 1);
+  EXPECT_EQ(settings.pass.searchSpan, 1);
+  EXPECT_EQ(settings.pass.chartDaySearch, 1);
   EXPECT_EQ(transitChart.month, 0);
   ASSERT_EQ(Parse({"-dm"}), 1);
   EXPECT_EQ(transitChart.month, 1);
-  EXPECT_EQ(settings.searchSpan, 0);
+  EXPECT_EQ(settings.pass.searchSpan, 0);
 
   settings.defaultZone = 8.0;
   settings.defaultLatitude = 47.36;
@@ -638,9 +638,9 @@ TEST_F(SwitchTest, DaySearchForms) {
   EXPECT_EQ(transitChart.month, 0);
   EXPECT_EQ(transitChart.zoneOffset, 8.0);
   EXPECT_EQ(transitChart.latitude, 47.36);
-  EXPECT_EQ(settings.searchSpan, 1);
+  EXPECT_EQ(settings.pass.searchSpan, 1);
   EXPECT_EQ(runState.progressedTransits, 1);
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
 
   ASSERT_EQ(Parse({"-dp0", "Jun", "2021"}), 1);
   EXPECT_EQ(settings.solarArc, 1);
@@ -658,7 +658,7 @@ TEST_F(SwitchTest, DaySearchForms) {
 TEST_F(SwitchTest, TransitForms) {
   settings.defaultZone = 6.0;
   ASSERT_EQ(Parse({"-t", "May", "2020"}), 1);
-  EXPECT_EQ(settings.chartTransits, 1);
+  EXPECT_EQ(settings.pass.chartTransits, 1);
   EXPECT_EQ(transitChart.month, 5);
   EXPECT_EQ(transitChart.year, 2020);
   EXPECT_EQ(transitChart.zoneOffset, 6.0);
@@ -675,14 +675,14 @@ TEST_F(SwitchTest, TransitForms) {
   ASSERT_EQ(Parse({"-tYn", "4", "-v"}), 1);
   EXPECT_EQ(transitChart.month, -1);
   EXPECT_EQ(transitChart.day, 4);
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
 
   ASSERT_EQ(Parse({"-T", "2", "29", "2020"}), 1);
-  EXPECT_EQ(settings.chartTransitInfluence, 1);
+  EXPECT_EQ(settings.pass.chartTransitInfluence, 1);
   EXPECT_EQ(transitChart.month, 2);
   EXPECT_EQ(transitChart.day, 29);
   ASSERT_EQ(Parse({"-Tpn"}), 1);
-  EXPECT_EQ(settings.chartTransitInfluence, 0);
+  EXPECT_EQ(settings.pass.chartTransitInfluence, 0);
   EXPECT_GE(transitChart.year, 2024);
 }
 
@@ -695,7 +695,7 @@ TEST_F(SwitchTest, RestrictionSwitches) {
   }
   ASSERT_EQ(Parse({"-R0", "Sun", "Moon", "-v"}), 1);
   for (int i = 0; i < 90; i++) EXPECT_EQ(RestrictTable[i], i == 1 || i == 2 ? 0 : 1) << i;
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
 
   ASSERT_EQ(Parse({"-RT1"}), 1);
   for (int i = 0; i < 90; i++) EXPECT_EQ(TransitRestrictTable[i], 0);
@@ -717,7 +717,7 @@ TEST_F(SwitchTest, RestrictionSwitches) {
   EXPECT_EQ(AspectOrbTable[3], -180.0);
   EXPECT_EQ(AspectOrbTable[2], -180.0);
   EXPECT_EQ(AspectOrbTable[1], 7.0);
-  EXPECT_EQ(settings.chartListing, 0);
+  EXPECT_EQ(settings.pass.chartListing, 0);
 }
 
 TEST_F(SwitchTest, OrbsAnglesAndForcedPositions) {
@@ -733,7 +733,7 @@ TEST_F(SwitchTest, OrbsAnglesAndForcedPositions) {
   ASSERT_EQ(Parse({"-s", "10", "-s", "-v", "-s", "0"}), 1);
   EXPECT_EQ(settings.siderealAdjustment, 0.0);
   EXPECT_EQ(settings.siderealZodiac, 1);
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
 
   ASSERT_EQ(Parse({"-x", "-2.5"}), 1);
   EXPECT_EQ(settings.harmonicFactor, -2.5);
@@ -757,7 +757,7 @@ TEST_F(SwitchTest, ProgressionForms) {
   ASSERT_EQ(Parse({"-pn", "-v"}), 1);
   EXPECT_EQ(settings.solarArc, 0);
   EXPECT_GE(mainChart.year, 2024);
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
 }
 
 TEST_F(SwitchTest, MacrosDefineAndRun) {
@@ -765,10 +765,10 @@ TEST_F(SwitchTest, MacrosDefineAndRun) {
   ASSERT_NE(SwitchMacroTable[47], nullptr);
   EXPECT_STREQ(SwitchMacroTable[47], "-v -w");
   ASSERT_EQ(Parse({"-M", "48"}), 1);
-  EXPECT_EQ(settings.chartListing, 1);
-  EXPECT_EQ(settings.chartWheel, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartWheel, 1);
   ASSERT_EQ(Parse({"-M", "47", "-v"}), 1);  // an undefined macro does nothing
-  EXPECT_EQ(settings.chartListing, 0);
+  EXPECT_EQ(settings.pass.chartListing, 0);
 }
 
 TEST_F(SwitchTest, ExitSwitchUnderNoExitRingsAndGoesOn) {
@@ -776,7 +776,7 @@ TEST_F(SwitchTest, ExitSwitchUnderNoExitRingsAndGoesOn) {
   const int result = Parse({"-0q", "-.", "-v", "-B"});
   const std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(settings.chartListing, 1);
+  EXPECT_EQ(settings.pass.chartListing, 1);
   EXPECT_EQ(out, "\a\a");
 }
 

@@ -99,13 +99,13 @@ TEST(ParseIntegerOrName, ReadsEachKind) {
 }
 
 TEST(ParseIntegerOrName, ParallelAspectsAnswerToTheirOwnNames) {
-  const int saved = settings.parallelAspects;
-  settings.parallelAspects = 1;
+  const int saved = settings.pass.parallelAspects;
+  settings.pass.parallelAspects = 1;
   EXPECT_EQ(ParseIntegerOrName("opp", ParseKindAspect), 0);
   EXPECT_EQ(ParseIntegerOrName("par", ParseKindAspect), 1);
   EXPECT_EQ(ParseIntegerOrName("CPr", ParseKindAspect), 2);
   EXPECT_EQ(ParseIntegerOrName("squ", ParseKindAspect), 3);
-  settings.parallelAspects = saved;
+  settings.pass.parallelAspects = saved;
 }
 
 struct RealCase {

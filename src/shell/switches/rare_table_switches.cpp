@@ -6,7 +6,7 @@
 #include "data/influence.h"
 #include "data/tables.h"
 #include "shell/settings.h"
-#include "shell/switch_parsing.h"
+#include "shell/switches/families.h"
 #include "shell/value_parse.h"
 
 namespace {
@@ -58,11 +58,11 @@ int ParseColorRun(const SwitchWord& word, int kind, int low, int high, int* tabl
 
 int ParseOrbSwitch(const SwitchWord& word) {
   switch (word.sub) {
-    case 'o': return ParseRealRun(word, "YA", ParseKindAspect, 1, 18, AspectOrbTable);
-    case 'a': return ParseRealRun(word, "YA", ParseKindAspect, 1, 18, AspectAngleTable);
-    case 'm': return ParseRealRun(word, "YA", ParseKindObject, 0, 43, ObjectMaxOrbTable);
-    case 'd': return ParseRealRun(word, "YA", ParseKindObject, 0, 43, ObjectOrbAddTable);
-    default: return ParseRealRun(word, "YA", ParseKindAspect, 0, 18, AspectAngleTable);
+    case 'o': return ParseRealRun(word, "YA", ParseKindAspect, 1, AspectCount, AspectOrbTable);
+    case 'a': return ParseRealRun(word, "YA", ParseKindAspect, 1, AspectCount, AspectAngleTable);
+    case 'm': return ParseRealRun(word, "YA", ParseKindObject, 0, ObjStarEntry, ObjectMaxOrbTable);
+    case 'd': return ParseRealRun(word, "YA", ParseKindObject, 0, ObjStarEntry, ObjectOrbAddTable);
+    default: return ParseRealRun(word, "YA", ParseKindAspect, 0, AspectCount, AspectAngleTable);
   }
 }
 
@@ -77,9 +77,9 @@ int ParseRealList(const SwitchWord& word, const char* name, std::initializer_lis
 
 int ParseInfluenceSwitch(const SwitchWord& word) {
   switch (word.sub) {
-    case 'T': return ParseRealRun(word, "Yj", ParseKindObject, 0, 43, TransitInfluenceTable);
+    case 'T': return ParseRealRun(word, "Yj", ParseKindObject, 0, ObjStarEntry, TransitInfluenceTable);
     case 'C': return ParseRealRun(word, "Yj", ParseKindSign, 0, 12, HouseInfluenceTable);
-    case 'A': return ParseRealRun(word, "Yj", ParseKindAspect, 0, 18, AspectInfluenceTable);
+    case 'A': return ParseRealRun(word, "Yj", ParseKindAspect, 0, AspectCount, AspectInfluenceTable);
     case '0':
       return ParseRealList(word, "Yj",
                            {&SignDignityBonusTable[DignityRuling],
@@ -94,7 +94,7 @@ int ParseInfluenceSwitch(const SwitchWord& word) {
                             &HouseDignityBonusTable[DignityEsotericRuling],
                             &HouseDignityBonusTable[DignityHierarchicalRuling],
                             &HouseDignityBonusTable[DignityRay]});
-    default: return ParseRealRun(word, "Yj", ParseKindObject, 0, 43, ObjectInfluenceTable);
+    default: return ParseRealRun(word, "Yj", ParseKindObject, 0, ObjStarEntry, ObjectInfluenceTable);
   }
 }
 
@@ -103,13 +103,13 @@ int ParseColorSwitch(const SwitchWord& word) {
     case 'O':
       // Colour choices keep 16 (element) and 17 (ray); anything outside the
       // choices would later index the palette, so it is refused.
-      return ParseEntryRun(word, "Yk", ParseKindObject, 0, 42, [](int entry, const char* text) {
+      return ParseEntryRun(word, "Yk", ParseKindObject, 0, ObjLastUranian, [](int entry, const char* text) {
         const int color = ParseIntegerOrName(text, ParseKindColor);
         if (color < 0 || color > 17) return RefuseValue("Yk", color);
         ObjectColorChoiceTable[entry] = color;
         return true;
       });
-    case 'A': return ParseColorRun(word, ParseKindAspect, 1, 18, AspectColorTable);
+    case 'A': return ParseColorRun(word, ParseKindAspect, 1, AspectCount, AspectColorTable);
     case '7': return ParseColorRun(word, ParseKindPlain, 1, 7, RayColorTable);
     case '0': return ParseColorRun(word, ParseKindPlain, 1, 7, RainbowColorTable);
     case 'C': {
@@ -126,7 +126,7 @@ int ParseColorSwitch(const SwitchWord& word) {
 int ParseRaySwitch(const SwitchWord& word) {
   switch (word.sub) {
     case 'O':
-      return ParseEntryRun(word, "Y7", ParseKindObject, 0, 42, [](int entry, const char* text) {
+      return ParseEntryRun(word, "Y7", ParseKindObject, 0, ObjLastUranian, [](int entry, const char* text) {
         const int ray = ConvertPlainInteger(text);
         if (ray < 0 || ray > 7) return RefuseValue("Y7", ray);
         ObjectRayTable[entry] = ray;

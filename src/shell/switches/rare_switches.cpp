@@ -5,8 +5,7 @@
 #include "compute/positions.h"
 #include "data/tables.h"
 #include "shell/settings.h"
-#include "shell/switch_parsing.h"
-#include "shell/switches.h"
+#include "shell/switches/families.h"
 #include "shell/value_parse.h"
 
 namespace {
@@ -63,7 +62,7 @@ int ParseRareValue(const SwitchWord& word) {
 
 int* RareFlagField(char letter) {
   switch (letter) {
-    case '\0': return &settings.showRareSwitchHelp;
+    case '\0': return &settings.pass.showRareSwitchHelp;
     case 'T': return &settings.truePositions;
     case 'V': return &settings.topocentric;
     case 'n': return &settings.trueNode;

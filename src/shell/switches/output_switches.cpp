@@ -1,7 +1,7 @@
 // The file output switches -o, -o0, -os and ">".
 #include "shell/run_state.h"
 #include "shell/settings.h"
-#include "shell/switch_parsing.h"
+#include "shell/switches/families.h"
 
 int ParseOutputSwitch(const SwitchWord& word) {
   if (settings.noFileOutput) return FailNotAllowed("o", true);

@@ -1,12 +1,12 @@
 // The word loop of the command switches and the control switches.
-#include "shell/switches.h"
+#include "shell/switches/switches.h"
 
 #include <cstdio>
 
 #include "shell/output.h"
-#include "shell/run_loop.h"
+#include "shell/command_line.h"
 #include "shell/settings.h"
-#include "shell/switch_parsing.h"
+#include "shell/switches/families.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ int ParseMacroSwitch(const SwitchWord& word) {
     SwitchMacroTable[number - 1] = KeepText(word.Argument(1));
     return 2;
   }
-  RunSwitchMacro(SwitchMacroTable[number - 1]);
+  RunSwitchMacro(SwitchMacroTable[number - 1], ParseCommandSwitches);
   return 1;
 }
 

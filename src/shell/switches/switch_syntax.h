@@ -1,5 +1,6 @@
 // Shared syntax of the switch parsers: the parsed word, the flag formula, the
-// plain number conversions and the error reports. Used by the switch families.
+// plain number conversions and the error reports. Used by every switch family,
+// the graphics switches included.
 #pragma once
 
 #include <cstdint>
@@ -75,25 +76,3 @@ int FailOutOfRange(const char* name, int value);
 int FailOutOfRange(const char* name, double value);
 int FailUnknownSwitch(const char* word);
 int FailNotAllowed(const char* name, bool refusesLine);
-
-// The switch families of the main parser; each returns the number of
-// following words consumed or one of the outcomes above.
-int ParseDisplaySwitch(const SwitchWord& word);
-int ParseHelpSwitch(const SwitchWord& word);
-int ParseDaySearchSwitch(const SwitchWord& word);
-int ParseTransitSwitch(const SwitchWord& word);
-int ParseTransitInfluenceSwitch(const SwitchWord& word);
-int ParseChartDataSwitch(const SwitchWord& word);
-int ParseZoneSwitch(const SwitchWord& word);
-int ParseOutputSwitch(const SwitchWord& word);
-int ParseRelationSwitch(const SwitchWord& word);
-int ParseRestrictSwitch(const SwitchWord& word);
-int ParseComputationSwitch(const SwitchWord& word);
-int ParseProgressionSwitch(const SwitchWord& word);
-
-// The -Y families behind ParseRareSwitch.
-int ParseRareTableSwitch(const SwitchWord& word);
-int ParseRulershipSwitch(const SwitchWord& word);
-int ParseMeaningTextSwitch(const SwitchWord& word);
-int ParseOrbitalElementSwitch(const SwitchWord& word);
-int ParseForcedPositionSwitch(const SwitchWord& word);

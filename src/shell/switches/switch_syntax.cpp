@@ -7,7 +7,7 @@
 #include "shell/format.h"
 #include "shell/helpers.h"
 #include "shell/output.h"
-#include "shell/switch_parsing.h"
+#include "shell/switches/switch_syntax.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "data/orbital_elements.h"
 #include "shell/helpers.h"
 #include "shell/settings.h"
-#include "shell/switch_parsing.h"
+#include "shell/switches/families.h"
 #include "shell/value_parse.h"
 
 namespace {
@@ -37,7 +37,7 @@ bool HasMinusSign(const char* text) {
 }
 
 // The cusp object of the house opposite an object's house.
-int OppositeCuspObject(int object) { return 21 + WrapSignNumber(object - 21 + 6); }
+int OppositeCuspObject(int object) { return CuspObject(WrapSignNumber(object - ObjEastPoint + 6)); }
 
 }  // namespace
 

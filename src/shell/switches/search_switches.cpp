@@ -1,8 +1,9 @@
 // The day searches (-d), transits (-t) and transit influences (-T).
+#include "compute/dates.h"
 #include "shell/helpers.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
-#include "shell/switch_parsing.h"
+#include "shell/switches/families.h"
 #include "shell/value_parse.h"
 
 namespace {
@@ -39,7 +40,7 @@ int ParseProgressedSearch(const SwitchWord& word) {
   }
 
   settings.solarArc = solarArc;
-  settings.searchSpan = 1;
+  settings.pass.searchSpan = 1;
   runState.progressedTransits = 1;
   CopyDefaultPlace(transitChart);
   if (now) ReadPresentMoment(transitChart);
@@ -53,7 +54,7 @@ int ParseProgressedSearch(const SwitchWord& word) {
     if (!now) transitChart.year = year;
     settings.yearCount = kind == 2 ? years : 1;
   }
-  word.Apply(settings.chartDaySearch);
+  word.Apply(settings.pass.chartDaySearch);
   return needed;
 }
 
@@ -73,9 +74,9 @@ int ParseDaySearchSwitch(const SwitchWord& word) {
     } else if (sub == 'y') {
       settings.yearCount = 1;
     }
-    word.Apply(settings.searchSpan);
+    word.Apply(settings.pass.searchSpan);
     transitChart.month = sub == 'm' ? 1 : 0;
-    word.Apply(settings.chartDaySearch);
+    word.Apply(settings.pass.chartDaySearch);
     return consumed;
   }
   int steps = 0;
@@ -85,7 +86,7 @@ int ParseDaySearchSwitch(const SwitchWord& word) {
     settings.searchDivisions = steps;
     consumed = 1;
   }
-  word.Apply(settings.chartDaySearch);
+  word.Apply(settings.pass.chartDaySearch);
   return consumed;
 }
 
@@ -130,7 +131,7 @@ int ParseTransitSwitch(const SwitchWord& word) {
     if (!IsValidYear(year)) return FailOutOfRange("t", year);
   }
 
-  word.Apply(settings.chartTransits);
+  word.Apply(settings.pass.chartTransits);
   CopyDefaultPlace(transitChart);
   if (progressed) {
     runState.progressedTransits = 1;
@@ -177,7 +178,7 @@ int ParseTransitInfluenceSwitch(const SwitchWord& word) {
     if (!IsValidYear(year)) return FailOutOfRange("T", year);
   }
 
-  word.Apply(settings.chartTransitInfluence);
+  word.Apply(settings.pass.chartTransitInfluence);
   CopyDefaultPlace(transitChart);
   if (progressed) runState.progressedTransits = 1;
   if (returns) runState.transitReturns = 1;

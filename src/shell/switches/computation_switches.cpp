@@ -10,7 +10,7 @@
 #include "shell/helpers.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
-#include "shell/switch_parsing.h"
+#include "shell/switches/families.h"
 #include "shell/value_parse.h"
 
 namespace {
@@ -41,7 +41,7 @@ int ParseAspectSwitch(const SwitchWord& word) {
     const bool perAspect = sub == 'o' || sub == 'a';
     const int index = ParseIntegerOrName(word.Argument(0), perAspect ? ParseKindAspect : ParseKindObject);
     const double value = ConvertPlainReal(word.Argument(1));
-    if (perAspect ? (index < 1 || index > 18) : (index < 0 || index > 43))
+    if (perAspect ? (index < 1 || index > AspectCount) : (index < 0 || index > ObjStarEntry))
       return FailOutOfRange("A", index);
     if (!WithinMagnitude(value, 360.0)) return FailOutOfRange("A", value);
     double* table = sub == 'o'   ? AspectOrbTable
@@ -92,7 +92,8 @@ int ParseCenterSwitch(const SwitchWord& word) {
   int object = 0;
   const bool given = ReadOptionalObject(word, object);
   if (!given) object = word.Flag(settings.centerObject != 0);
-  if (!((object >= 0 && object <= 18) || (object >= 34 && object <= 42)))
+  if (!((object >= ObjEarth && object <= ObjLilith) ||
+        (object >= ObjFirstUranian && object <= ObjLastUranian)))
     return FailOutOfRange("h", object);
   settings.centerObject = object;
   return given ? 1 : 0;

@@ -1,6 +1,7 @@
 // The relationship charts: the -r family with two chart files, -y with one.
 #include "shell/settings.h"
-#include "shell/switch_parsing.h"
+#include "shell/switches/families.h"
+#include "shell/chart_input.h"
 #include "shell/value_parse.h"
 
 namespace {

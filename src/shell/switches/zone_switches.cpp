@@ -1,7 +1,8 @@
 // The -z family: zone, daylight offset, place and the parts of the current chart.
+#include "compute/dates.h"
 #include "shell/helpers.h"
 #include "shell/settings.h"
-#include "shell/switch_parsing.h"
+#include "shell/switches/families.h"
 #include "shell/value_parse.h"
 
 namespace {

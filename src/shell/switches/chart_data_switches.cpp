@@ -7,7 +7,8 @@
 #include "shell/helpers.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
-#include "shell/switch_parsing.h"
+#include "shell/switches/families.h"
+#include "shell/chart_input.h"
 #include "shell/value_parse.h"
 
 namespace {

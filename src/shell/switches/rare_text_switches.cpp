@@ -1,7 +1,7 @@
 // The -Y switches of rulerships (-YJ) and of interpretation texts (-YI).
 #include "data/interpretation.h"
 #include "data/tables.h"
-#include "shell/switch_parsing.h"
+#include "shell/switches/families.h"
 #include "shell/value_parse.h"
 
 namespace {
@@ -19,7 +19,7 @@ bool ReadRulership(const SwitchWord& word, bool withCoRuler, int& object, int& s
   sign = ParseIntegerOrName(word.Argument(1), ParseKindSign);
   coRuled = withCoRuler ? ParseIntegerOrName(word.Argument(2), ParseKindSign) : 0;
   int refused = 0;
-  if (object < 0 || object > 42) {
+  if (object < 0 || object > ObjLastUranian) {
     refused = object;
   } else if (sign < 0 || sign > 12) {
     refused = sign;
@@ -64,7 +64,7 @@ int ParseMeaningTextSwitch(const SwitchWord& word) {
       table = ObjectMeaningTable;
       kind = ParseKindObject;
       low = 0;
-      high = 42;
+      high = ObjLastUranian;
       break;
     case 'v': table = SignVerbTable; break;
     case 'C': table = HouseAreaTable; break;
