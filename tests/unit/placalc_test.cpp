@@ -32,11 +32,6 @@ namespace {
 
 constexpr double Epoch = PlacalcEpochJulianDay;
 
-// swetest with the installed data files.
-std::vector<std::string> SwetestWithData(const std::string& arguments) {
-  return RunSwetest(arguments + " -edir" KESTAVON_SWE_EPHE_DIR);
-}
-
 struct SwetestRow {
   double longitude, latitude, speed;
 };
@@ -46,7 +41,7 @@ struct SwetestRow {
 std::vector<std::vector<SwetestRow>> SwetestSeries(double first, int count, double step,
                                                    const std::string& letters,
                                                    const std::string& options) {
-  const std::vector<std::string> lines = SwetestWithData(FormatText(
+  const std::vector<std::string> lines = RunSwetest(FormatText(
       "-bj%.6f -n%d -s%.6f -p%s -fPlbs %s", first, count, step, letters.c_str(), options.c_str()));
   std::vector<std::vector<SwetestRow>> rows;
   if (lines.size() != static_cast<size_t>(count) * letters.size()) return rows;

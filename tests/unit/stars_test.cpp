@@ -132,8 +132,7 @@ TEST_F(FixedStarsTest, EveryStarGetsThePrecessionSpeedAndOnlyStarsAreWritten) {
 std::vector<std::pair<double, double>> SwetestStar(const char* name, int count, double step) {
   std::vector<std::pair<double, double>> places;
   for (const std::string& line :
-       RunSwetest(FormatText("-b1.1.1950 -ut12 -pf -xf%s -fPlb -n%d -s%g -edir%s", name, count,
-                             step, KESTAVON_SWE_EPHE_DIR))) {
+       RunSwetest(FormatText("-b1.1.1950 -ut12 -pf -xf%s -fPlb -n%d -s%g", name, count, step))) {
     std::istringstream words(line);
     std::string label;
     double longitude = 0.0, latitude = 0.0;

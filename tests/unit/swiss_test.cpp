@@ -25,12 +25,6 @@
 
 namespace {
 
-// swetest with the installed data files, unless the test has asked for the
-// built-in theory (SE_EPHE_PATH then wins over -edir, as for the program).
-std::vector<std::string> SwetestWithData(const std::string& arguments) {
-  return RunSwetest(arguments + " -edir" KESTAVON_SWE_EPHE_DIR);
-}
-
 std::string JulianDayArgument(double julianDayUT) { return FormatText("-bj%.8f -ut", julianDayUT); }
 
 struct BodyCase {
@@ -82,7 +76,7 @@ class SwissCallTest : public SavedGlobalsTest {
     std::string letters;
     for (const BodyCase& body : bodies) letters += body.letter;
     const std::vector<std::string> lines =
-        SwetestWithData(JulianDayArgument(julianDayUT) + " -p" + letters + " -fPlbRs " + options);
+        RunSwetest(JulianDayArgument(julianDayUT) + " -p" + letters + " -fPlbRs " + options);
     ASSERT_EQ(lines.size(), N) << "swetest " << options << " at " << julianDayUT;
     for (size_t i = 0; i < N; i++) {
       const std::vector<double> expected = TrailingNumbers(lines[i], 4);
@@ -185,7 +179,7 @@ TEST_P(SwissFallbackTest, FailuresWarnOncePerRunAndFallbackIsNoFailure) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(runState.ephemerisErrorShown, 0);
   std::vector<double> sun;
-  for (const std::string& line : SwetestWithData(JulianDayArgument(c.julianDayUT) + " -p0 -fPlbRs"))
+  for (const std::string& line : RunSwetest(JulianDayArgument(c.julianDayUT) + " -p0 -fPlbRs"))
     if (line.rfind("Sun", 0) == 0) sun = TrailingNumbers(line, 4);
   ASSERT_EQ(sun.size(), 4u);
   EXPECT_NEAR(AngleGap(longitude, sun[0]), 0.0, 1e-6);
@@ -230,7 +224,7 @@ struct SwetestHouses {
 SwetestHouses RunSwetestHouses(double julianDayUT, double eastLongitude, double latitude,
                                char letter, const std::string& options = "") {
   SwetestHouses result;
-  const std::vector<std::string> lines = SwetestWithData(
+  const std::vector<std::string> lines = RunSwetest(
       JulianDayArgument(julianDayUT) +
       FormatText(" -p0 -fPl -house%.6f,%.6f,%c ", eastLongitude, latitude, letter) + options);
   for (const std::string& line : lines) {
@@ -259,7 +253,7 @@ struct SwetestFrame {
 
 SwetestFrame RunSwetestFrame(double julianDayUT) {
   const std::vector<std::string> lines =
-      SwetestWithData(JulianDayArgument(julianDayUT) + " -pbno -fPlb");
+      RunSwetest(JulianDayArgument(julianDayUT) + " -pbno -fPlb");
   SwetestFrame frame{};
   if (lines.size() != 3) return frame;
   const double ayanamsa = TrailingNumbers(lines[0], 2)[0];
