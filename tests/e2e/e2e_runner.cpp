@@ -96,12 +96,18 @@ CaseFile ParseCaseFile(const fs::path& path) {
     } else if (section == "absent") {
       result.absentFiles.push_back(argument);
     } else if (section == "env") {
+      // A setting the runner could not read would silently not be made.
+      if (!argument.empty())
+        ADD_FAILURE() << path << ": env takes NAME=VALUE lines, not '" << argument << "'";
       std::istringstream lines(text);
       std::string envLine;
       while (std::getline(lines, envLine)) {
         const size_t eq = envLine.find('=');
-        if (eq != std::string::npos)
+        if (eq == std::string::npos || eq == 0) {
+          ADD_FAILURE() << path << ": env line '" << envLine << "' is no NAME=VALUE";
+        } else {
           result.environment.emplace_back(envLine.substr(0, eq), envLine.substr(eq + 1));
+        }
       }
     } else {
       ADD_FAILURE() << path << ": unknown section '" << section << "'";
