@@ -710,6 +710,31 @@ TEST_F(PlacalcTest, NegativeFileNumbersAndOffsets) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Ephemeris file LRZ5_M1 not found.\n\n");
 }
 
+TEST_F(PlacalcTest, ResetForgetsTheBlockAndClosesTheFile) {
+  // A synthetic CHI_M2 whose longitudes are step * j degrees at record j.
+  auto writeFile = [](int32_t step) {
+    std::string bytes;
+    for (int j = 0; j < 1250; j++) {
+      AppendWord(bytes, step * j);
+      AppendWord(bytes, 100000000);
+      AppendWord(bytes, 0);
+    }
+    WriteBytes("CHI_M2", bytes);
+  };
+  const double t = -150000.0 - Epoch;
+  double lon, r, z, v, dr, dz;
+  writeFile(36000);
+  ASSERT_EQ(InterpolatePlacalcFileBody(PlacalcChiron, lon, r, z, v, dr, t, dz), 0);
+  const double first = lon;
+  // The block read stays in use while the file changes underneath it.
+  writeFile(72000);
+  ASSERT_EQ(InterpolatePlacalcFileBody(PlacalcChiron, lon, r, z, v, dr, t, dz), 0);
+  EXPECT_EQ(lon, first);
+  ResetPlacalcCaches();
+  ASSERT_EQ(InterpolatePlacalcFileBody(PlacalcChiron, lon, r, z, v, dr, t, dz), 0);
+  EXPECT_NEAR(lon, 2.0 * first, 1e-9);
+}
+
 TEST_F(PlacalcTest, BlockAcrossAFileBoundaryOpensTheNextFile) {
   // Day 2599950 lies in CHI_25, its block reaches into the missing CHI_26.
   testing::internal::CaptureStderr();
