@@ -175,6 +175,13 @@ void ConvertPlacalcJulianToDate(int gregorian, int& month, int& day, int& year, 
   hours = (julianDay - std::floor(julianDay + 0.5) + 0.5) * 24.0;
 }
 
+void ResetPlacalcCaches() {
+  placalcSunCache = SunCache{};
+  placalcMoonCache = MoonCache{};
+  placalcElementDate = NoDate;  // the elements are computed again at the next date
+  ClosePlacalcFiles();
+}
+
 int ComputePlacalcBody(int body, int flags, double& longitude, double& distance, double& latitude,
                        double& speed, double t) {
   UpdatePlacalcMeanElements(t);

@@ -41,6 +41,13 @@ int InterpolatePlacalcFileBody(int body, double& longitude, double& distance, do
 void InterpolateEverett(int centre, int order, const double* samples, double& value,
                         double& derivative, double fraction);
 
+// Forgets every value the method keeps between calls (the Sun and the Moon of
+// the last date, the mean elements, the interpolation factors, the blocks read
+// from the files) and closes its files, as in a new process.
+void ResetPlacalcCaches();
+// The part of it that belongs to the files.
+void ClosePlacalcFiles();
+
 // Delta T in days for t counted in universal time.
 double ComputePlacalcDeltaT(double t);
 // Delta T in hundredths of a second for the years 1637 to 2000.

@@ -142,6 +142,14 @@ double WrapDifference(double d) {
 
 }  // namespace
 
+void ClosePlacalcFiles() {
+  for (FileFamily* family : {&outerPlanetFiles, &chironFiles, &asteroidFiles}) {
+    if (family->placalcFile != nullptr) std::fclose(family->placalcFile);
+    *family = FileFamily{family->prefix, family->bodies, family->open};
+  }
+  placalcInterpolation = EverettCoefficients{};
+}
+
 void InterpolateEverett(int centre, int order, const double* samples, double& value,
                         double& derivative, double fraction) {
   const double p = fraction, q = 1.0 - fraction;

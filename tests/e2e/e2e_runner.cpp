@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -95,12 +96,18 @@ CaseFile ParseCaseFile(const fs::path& path) {
     } else if (section == "absent") {
       result.absentFiles.push_back(argument);
     } else if (section == "env") {
+      // A setting the runner could not read would silently not be made.
+      if (!argument.empty())
+        ADD_FAILURE() << path << ": env takes NAME=VALUE lines, not '" << argument << "'";
       std::istringstream lines(text);
       std::string envLine;
       while (std::getline(lines, envLine)) {
         const size_t eq = envLine.find('=');
-        if (eq != std::string::npos)
+        if (eq == std::string::npos || eq == 0) {
+          ADD_FAILURE() << path << ": env line '" << envLine << "' is no NAME=VALUE";
+        } else {
           result.environment.emplace_back(envLine.substr(0, eq), envLine.substr(eq + 1));
+        }
       }
     } else {
       ADD_FAILURE() << path << ": unknown section '" << section << "'";
@@ -164,6 +171,19 @@ std::string Visible(const std::string& text) {
   return out;
 }
 
+// The program starts with a clean environment: only what the case sets, so
+// that no setting of whoever runs the tests (SE_EPHE_PATH among them) can
+// change a result. The sanitizer runtime's options are passed on: they
+// configure the test build, not the program.
+std::vector<std::string> CaseEnvironment(const CaseFile& test) {
+  std::vector<std::string> environment;
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+  }
+  for (const auto& [name, value] : test.environment) environment.push_back(name + "=" + value);
+  return environment;
+}
+
 struct RunResult {
   std::string out, err;
   int status = -1;
@@ -182,10 +202,14 @@ RunResult RunProgram(const CaseFile& test, const fs::path& folder) {
   for (auto& a : argv) argvPointers.push_back(a.data());
   argvPointers.push_back(nullptr);
 
+  std::vector<std::string> environment = CaseEnvironment(test);
+  std::vector<char*> environmentPointers;
+  for (auto& e : environment) environmentPointers.push_back(e.data());
+  environmentPointers.push_back(nullptr);
+
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(folder.c_str()) != 0) _exit(127);
-    for (const auto& [name, value] : test.environment) setenv(name.c_str(), value.c_str(), 1);
     const int in = open(inPath.c_str(), O_RDONLY);
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -193,7 +217,7 @@ RunResult RunProgram(const CaseFile& test, const fs::path& folder) {
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    execv(argvPointers[0], argvPointers.data());
+    execve(argvPointers[0], argvPointers.data(), environmentPointers.data());
     _exit(127);
   }
 

@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr double RadiansPerDegree = 1.0 / 57.29577951308232;
-constexpr double FixedObliquityDegrees = 0.4092062118580066 / RadiansPerDegree;
+constexpr double FixedObliquityDegrees = ConstObliquity * DegreesPerRadian;
 
 class AspectGridTest : public SavedGlobalsTest {
  protected:
@@ -35,11 +34,6 @@ class AspectGridTest : public SavedGlobalsTest {
     currentPositions = PositionSet{};
     chartPositions1 = PositionSet{};
     chartPositions2 = PositionSet{};
-  }
-
-  void TearDown() override {
-    FreeAspectGrid();
-    SavedGlobalsTest::TearDown();
   }
 
   // Frees an object and places it in currentPositions.

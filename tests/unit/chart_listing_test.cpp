@@ -62,8 +62,8 @@ class ChartListingTest : public SavedGlobalsTest {
     };
     place(ObjSun, 84.25, 0.0, 0.01, 11);
     place(ObjMoon, 45.5, -5.25, -0.2, 4);
-    place(ObjFortune, 200.0, 0.0, 6.283185307179586, 1);
-    place(ObjAscendant, 95.0, 0.0, 6.283185307179586, 1);
+    place(ObjFortune, 200.0, 0.0, TwoPi, 1);
+    place(ObjAscendant, 95.0, 0.0, TwoPi, 1);
     for (int i = 1; i <= 12; i++) currentPositions.cusp[i] = 95.0 + 30.0 * ((i - 1 + 12) % 12);
     for (int i = 1; i <= 12; i++)
       if (currentPositions.cusp[i] >= 360.0) currentPositions.cusp[i] -= 360.0;

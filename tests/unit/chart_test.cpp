@@ -1,5 +1,6 @@
 // Casting charts, checked against the swetest program of the Swiss Ephemeris
 // (run once per chart and option set) and against hand-worked examples.
+#include "angle_helpers.h"
 #include "saved_globals.h"
 #include "swetest_oracle.h"
 #include "compute/chart.h"
@@ -21,15 +22,7 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
 constexpr double Exact = 1e-6;  // degrees
-
-// Difference of two angles in degrees, folded into [-180, 180).
-double AngleGap(double a, double b) {
-  double d = std::fmod(a - b + 540.0, 360.0);
-  if (d < 0.0) d += 360.0;
-  return d - 180.0;
-}
 
 double Decimal(double base60) {
   const double a = std::fabs(base60);
@@ -268,7 +261,13 @@ class ChartTest : public SavedGlobalsTest {
 
 // ---- Library mode against swetest ----
 
-TEST_F(ChartTest, PositionsSpeedsAndCuspsMatchSwetestInTheFileRange) {
+// swetest shares the library, so a library-mode chart that matches it shows
+// that the cast asked for the right things: the universal and ephemeris time
+// from the clock time, zone, daylight offset and local mean time, the flags
+// of each option, the body numbers, the place and the house letter.
+using ChartLibraryCallTest = ChartTest;
+
+TEST_F(ChartLibraryCallTest, TimesBodiesAndHouseLettersMatchSwetestInTheFileRange) {
   for (const ChartCase& c : FileRangeCharts) {
     SCOPED_TRACE(c.label);
     Cast(c);
@@ -289,7 +288,7 @@ TEST_F(ChartTest, PositionsSpeedsAndCuspsMatchSwetestInTheFileRange) {
   }
 }
 
-TEST_F(ChartTest, PositionsAndCuspsMatchSwetestOutsideTheFileRange) {
+TEST_F(ChartLibraryCallTest, TimesBodiesAndHouseLettersMatchSwetestOutsideTheFileRange) {
   for (const ChartCase& c : TheoryCharts) {
     SCOPED_TRACE(c.label);
     Cast(c, false);
@@ -328,7 +327,7 @@ TEST_F(ChartTest, CastLeavesTheChartRecordButTurnsMeanTimeIntoAZone) {
   EXPECT_NEAR(currentChart.zoneOffset, 5.02, 1e-9);
 }
 
-TEST_F(ChartTest, SiderealChartSubtractsTheMeanAyanamsa) {
+TEST_F(ChartLibraryCallTest, SiderealChartSubtractsTheMeanAyanamsa) {
   const ChartCase& c = FileRangeCharts[2];  // Sydney
   const SwetestLines& tropical = Reference(c);
   const double nutation = Field(tropical, "Nutation", 0);
@@ -345,7 +344,7 @@ TEST_F(ChartTest, SiderealChartSubtractsTheMeanAyanamsa) {
   EXPECT_NEAR(runState.siderealOffset, 0.25 - meanAyanamsa, Exact);
 }
 
-TEST_F(ChartTest, HeliocentricChartMatchesSwetest) {
+TEST_F(ChartLibraryCallTest, HeliocentricFlagMatchesSwetest) {
   const ChartCase& c = FileRangeCharts[0];
   const SwetestLines& geocentric = Reference(c);
   const SwetestLines& helio =
@@ -372,7 +371,7 @@ TEST_F(ChartTest, HeliocentricChartMatchesSwetest) {
   EXPECT_NEAR(r, 0.98333, 1e-4);
 }
 
-TEST_F(ChartTest, TopocentricAndTruePositionsMatchSwetest) {
+TEST_F(ChartLibraryCallTest, TopocentricAndTruePositionFlagsMatchSwetest) {
   const ChartCase& c = FileRangeCharts[8];  // Reykjavik
   const std::string bodies = " " + SwetestBodies(true, c.trueNode) + " -fPlbs";
   settings.topocentric = 1;
@@ -393,7 +392,7 @@ TEST_F(ChartTest, TopocentricAndTruePositionsMatchSwetest) {
 
 // ---- Planetocentric charts ----
 
-TEST_F(ChartTest, PlanetocentricChartMatchesSwetest) {
+TEST_F(ChartLibraryCallTest, PlanetocentricChartMatchesSwetest) {
   const ChartCase& c = FileRangeCharts[0];
   const std::string date = SwetestDate(c, true);
   settings.centerObject = ObjMars;
@@ -418,7 +417,7 @@ TEST_F(ChartTest, PlanetocentricChartMatchesSwetest) {
   EXPECT_NEAR(AngleGap(currentPositions.longitude[ObjMars], mars), 0.0, Exact);
 }
 
-TEST_F(ChartTest, PlanetocentricSiderealChartSubtractsTheAyanamsaOnce) {
+TEST_F(ChartLibraryCallTest, PlanetocentricSiderealChartSubtractsTheAyanamsaOnce) {
   const ChartCase& c = FileRangeCharts[0];
   const SwetestLines& lines = Reference(c);
   const double meanAyanamsa = Field(lines, "Ayanamsha", 0) - Field(lines, "Nutation", 0);
@@ -556,10 +555,10 @@ TEST_F(ChartTest, RightAscensionReplacesLongitudeUnderSr) {
   Cast(c);
   // For a body on the ecliptic: tan(ra) = cos(obliquity) tan(longitude).
   const double ra =
-      std::atan2(std::cos(0.4092062118580066) * std::sin(sun), std::cos(sun)) * DegreesPerRadian;
+      std::atan2(std::cos(ConstObliquity) * std::sin(sun), std::cos(sun)) * DegreesPerRadian;
   EXPECT_NEAR(AngleGap(currentPositions.longitude[ObjSun], ra), 0.0, 1e-4);
   const double declination =
-      std::asin(std::sin(0.4092062118580066) * std::sin(sun)) * DegreesPerRadian;
+      std::asin(std::sin(ConstObliquity) * std::sin(sun)) * DegreesPerRadian;
   EXPECT_NEAR(currentPositions.latitude[ObjSun], declination, 1e-4);
 }
 

@@ -276,7 +276,7 @@ TEST(InterpretationTables, MeaningsOnlyForTheAnglesAmongTheCusps) {
     }
   }
   EXPECT_STREQ(ObjectMeaningTable[0], "arena of practical life experience");
-  EXPECT_STREQ(ObjectMeaningTable[42], "idealistic, honorable side");
+  EXPECT_STREQ(ObjectMeaningTable[ObjPoseidon], "idealistic, honorable side");
   EXPECT_STREQ(SignAdjectiveTable[12], "imaginative, other worldly, impressionable");
   EXPECT_STREQ(SignVerbTable[1], "seeks adventure and challenge");
   EXPECT_STREQ(HouseAreaTable[12],
@@ -379,7 +379,7 @@ TEST(Stars, BrightestFirstOrder) {
   std::stable_sort(order.begin(), order.end(),
                    [](int a, int b) { return StarMagnitudeTable[a] < StarMagnitudeTable[b]; });
   const char* brightest[] = {"Sirius", "Canopus", "Arcturus", "Rigel Kent.", "Vega", "Capella"};
-  for (int i = 0; i < 6; i++) EXPECT_STREQ(ObjectNameTable[42 + order[i]], brightest[i]);
+  for (int i = 0; i < 6; i++) EXPECT_STREQ(ObjectNameTable[StarObject(order[i])], brightest[i]);
 }
 
 TEST(ParseTables, AliasTablesEndWithNegativeValue) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double Obliquity = 0.4092062118580066;
-
 class DatesTest : public SavedGlobalsTest {
  protected:
   void SetUp() override {
@@ -112,19 +110,19 @@ TEST(Rotations, PolarAndRectangular) {
   double x = 0.0, y = 0.0;
   ConvertPolarToRectangular(x, y, 0.0, 2.0);  // an angle of exactly 0 is nudged
   EXPECT_DOUBLE_EQ(x, 2.0);
-  EXPECT_DOUBLE_EQ(y, 2.0 * 1.7453e-9);
-  ConvertPolarToRectangular(x, y, M_PI / 2.0, 3.0);
+  EXPECT_DOUBLE_EQ(y, 2.0 * RoundingNudge);
+  ConvertPolarToRectangular(x, y, HalfPi, 3.0);
   EXPECT_NEAR(x, 0.0, 1e-15);
   EXPECT_DOUBLE_EQ(y, 3.0);
 
   double angle = 0.0, radius = 0.0;
   ConvertRectangularToPolar(angle, radius, -1.0, 0.0);  // y of exactly 0 is nudged
-  EXPECT_LT(angle, M_PI);
-  EXPECT_GT(angle, M_PI - 1e-8);
+  EXPECT_LT(angle, Pi);
+  EXPECT_GT(angle, Pi - 1e-8);
   EXPECT_DOUBLE_EQ(radius, 1.0);
   ConvertRectangularToPolar(angle, radius, 3.0, -4.0);
   EXPECT_DOUBLE_EQ(radius, 5.0);
-  EXPECT_NEAR(angle, 2.0 * M_PI - std::atan(4.0 / 3.0), 1e-15);
+  EXPECT_NEAR(angle, TwoPi - std::atan(4.0 / 3.0), 1e-15);
   ConvertRectangularToPolar(angle, radius, 0.0, 0.0);  // a zero vector
   EXPECT_NEAR(radius, 0.0, 1e-8);
 }
@@ -133,14 +131,14 @@ TEST(Rotations, EclipticToEquatorAndBack) {
   const double points[][2] = {{0.0, 0.0}, {0.5, 0.1}, {2.0, -0.3}, {4.0, 1.2}, {5.9, -1.5}};
   for (const auto& p : points) {
     double longitude = p[0], latitude = p[1];
-    RotateSphericalCoordinates(longitude, latitude, Obliquity);
-    const double latitudeBack = RotateSphericalCoordinates(longitude, latitude, -Obliquity);
+    RotateSphericalCoordinates(longitude, latitude, ConstObliquity);
+    const double latitudeBack = RotateSphericalCoordinates(longitude, latitude, -ConstObliquity);
     EXPECT_EQ(latitudeBack, latitude);
-    EXPECT_NEAR(std::remainder(longitude - p[0], 2.0 * M_PI), 0.0, 1e-9);
+    EXPECT_NEAR(std::remainder(longitude - p[0], TwoPi), 0.0, 1e-9);
     EXPECT_NEAR(latitude, p[1], 1e-9);
   }
   double longitude = 0.0, latitude = 0.0;
-  RotateSphericalCoordinates(longitude, latitude, Obliquity);
+  RotateSphericalCoordinates(longitude, latitude, ConstObliquity);
   EXPECT_NEAR(longitude, 0.0, 1e-9);
   EXPECT_NEAR(latitude, 0.0, 1e-9);
 }
@@ -148,36 +146,36 @@ TEST(Rotations, EclipticToEquatorAndBack) {
 TEST(Rotations, RightAscensionAndDeclinationOfEclipticPoints) {
   // tan(ra) = cos(e) tan(lon), sin(dec) = sin(e) sin(lon) for points on the ecliptic.
   for (double degrees : {30.0, 90.0, 150.0, 250.0, 330.0}) {
-    const double lon = degrees * M_PI / 180.0;
+    const double lon = degrees * RadiansPerDegree;
     double longitude = lon, latitude = 0.0;
-    RotateSphericalCoordinates(longitude, latitude, Obliquity);
-    const double ra = NormalizeRadians(std::atan2(std::cos(Obliquity) * std::sin(lon), std::cos(lon)));
+    RotateSphericalCoordinates(longitude, latitude, ConstObliquity);
+    const double ra = NormalizeRadians(std::atan2(std::cos(ConstObliquity) * std::sin(lon), std::cos(lon)));
     EXPECT_NEAR(longitude, ra, 1e-12) << degrees;
-    EXPECT_NEAR(latitude, std::asin(std::sin(Obliquity) * std::sin(lon)), 1e-12) << degrees;
-    EXPECT_NEAR(RotateSphericalLongitude(0.0, lon, Obliquity), ra, 1e-8) << degrees;
+    EXPECT_NEAR(latitude, std::asin(std::sin(ConstObliquity) * std::sin(lon)), 1e-12) << degrees;
+    EXPECT_NEAR(RotateSphericalLongitude(0.0, lon, ConstObliquity), ra, 1e-8) << degrees;
   }
 }
 
 TEST(Rotations, LongitudeAloneMatchesTheFullRotation) {
-  const double points[][3] = {{0.2, 1.0, Obliquity}, {-0.7, 3.5, -Obliquity}, {1.1, 5.0, 0.9},
+  const double points[][3] = {{0.2, 1.0, ConstObliquity}, {-0.7, 3.5, -ConstObliquity}, {1.1, 5.0, 0.9},
                               {0.0, 0.0, 0.5}};
   for (const auto& p : points) {
     double longitude = p[1], latitude = p[0];
     RotateSphericalCoordinates(longitude, latitude, p[2]);
     const double alone = RotateSphericalLongitude(p[0], p[1], p[2]);
     EXPECT_GE(alone, 0.0);
-    EXPECT_LT(alone, 2.0 * M_PI);
+    EXPECT_LT(alone, TwoPi);
     EXPECT_NEAR(alone, longitude, 1e-8) << p[0] << "," << p[1];
   }
 }
 
 TEST(Rotations, ZenithPointKeepsARealLatitude) {
   // Here the sum for sin(latitude) rounds to just above 1; asin of it would be NaN.
-  const double latitude0 = M_PI / 2.0 * 5.0 / 20000.0;
-  double longitude = M_PI / 2.0, latitude = latitude0;
-  const double result = RotateSphericalCoordinates(longitude, latitude, M_PI / 2.0 - latitude0);
+  const double latitude0 = HalfPi * 5.0 / 20000.0;
+  double longitude = HalfPi, latitude = latitude0;
+  const double result = RotateSphericalCoordinates(longitude, latitude, HalfPi - latitude0);
   EXPECT_FALSE(std::isnan(result));
-  EXPECT_NEAR(result, M_PI / 2.0, 1e-7);
+  EXPECT_NEAR(result, HalfPi, 1e-7);
 }
 
 TEST(SwissDates, LibraryCalendarConversions) {

@@ -26,8 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
-
 void WriteFile(const std::string& name, const std::string& content) {
   const fs::path path(name);
   if (path.has_parent_path()) fs::create_directories(path.parent_path());

@@ -92,14 +92,11 @@ TEST_F(FormatTest, WriteZodiacPositionRoundsAndColours) {
   settings.positionFormat = 0;
   settings.roundPositions = 0;
   settings.ansiColor = 1;
-  const int savedAries = ResolvedObjectColorTable[22];
-  const int savedPisces = ResolvedObjectColorTable[33];
-  ResolvedObjectColorTable[22] = 9;
-  ResolvedObjectColorTable[33] = 4;
+  // A sign takes the colour of its cusp object.
+  ResolvedObjectColorTable[CuspObject(SignAries)] = 9;
+  ResolvedObjectColorTable[CuspObject(SignPisces)] = 4;
   EXPECT_EQ(CaptureWrittenText([] { WriteZodiacPosition(5.5); }), "\x1b[1;31m 5Ari30\x1b[0m");
   EXPECT_EQ(CaptureWrittenText([] { WriteZodiacPosition(345.0); }), "\x1b[0;34m15Pis00\x1b[0m");
-  ResolvedObjectColorTable[22] = savedAries;
-  ResolvedObjectColorTable[33] = savedPisces;
 }
 
 TEST_F(FormatTest, SignedDegrees) {

@@ -35,20 +35,20 @@ TEST(AngleHelpers, HugeAnglesReduceAtOnce) {
     EXPECT_LT(d, 360.0) << huge;
     const double r = NormalizeRadians(huge);
     EXPECT_GE(r, 0.0) << huge;
-    EXPECT_LT(r, 2.0 * M_PI) << huge;
+    EXPECT_LT(r, TwoPi) << huge;
   }
   EXPECT_DOUBLE_EQ(NormalizeDegrees(123456789012.25), std::fmod(123456789012.25, 360.0));
 }
 
 TEST(AngleHelpers, NormalizeRadiansReducesIntoOneTurn) {
-  EXPECT_DOUBLE_EQ(NormalizeRadians(-M_PI / 2.0), 1.5 * M_PI);
-  EXPECT_EQ(NormalizeRadians(7.0), 7.0 - 2.0 * M_PI);
+  EXPECT_DOUBLE_EQ(NormalizeRadians(-HalfPi), 1.5 * Pi);
+  EXPECT_EQ(NormalizeRadians(7.0), 7.0 - TwoPi);
   EXPECT_EQ(NormalizeRadians(1.0), 1.0);
-  EXPECT_NEAR(NormalizeRadians(5.0 * M_PI), M_PI, 1e-12);
-  EXPECT_NEAR(NormalizeRadians(-5.0 * M_PI), M_PI, 1e-12);
+  EXPECT_NEAR(NormalizeRadians(5.0 * Pi), Pi, 1e-12);
+  EXPECT_NEAR(NormalizeRadians(-5.0 * Pi), Pi, 1e-12);
   const double tiny = NormalizeRadians(-1e-20);
   EXPECT_GE(tiny, 0.0);
-  EXPECT_LT(tiny, 2.0 * M_PI);
+  EXPECT_LT(tiny, TwoPi);
 }
 
 TEST(AngleHelpers, AngleFromXY) {
@@ -56,9 +56,9 @@ TEST(AngleHelpers, AngleFromXY) {
     double x, y, angle;
   };
   const Case cases[] = {
-      {0, 0, M_PI / 2},      {0, 1, M_PI / 2},       {0, -1, 1.5 * M_PI}, {-1, 0, M_PI},
-      {1, -1, 1.75 * M_PI},  {1, 0, 0},              {1, 1, M_PI / 4},    {-1, 1, 0.75 * M_PI},
-      {-1, -1, 1.25 * M_PI},
+      {0, 0, HalfPi},      {0, 1, HalfPi},       {0, -1, 1.5 * Pi}, {-1, 0, Pi},
+      {1, -1, 1.75 * Pi},  {1, 0, 0},              {1, 1, Pi / 4},    {-1, 1, 0.75 * Pi},
+      {-1, -1, 1.25 * Pi},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(ComputeAngleFromXY(c.x, c.y), c.angle, 1e-15) << c.x << "," << c.y;
@@ -163,9 +163,9 @@ TEST_F(HelpersTest, AspectOrbs) {
   EXPECT_EQ(ComputeAspectOrb(1, 50, 1), 1.0);    // a star allows 0 plus additions
   EXPECT_EQ(ComputeAspectOrb(60, 80, 2), 0.0);
   EXPECT_EQ(ComputeAspectOrb(4, 5, 6), 3.0);
-  ObjectOrbAddTable[43] = 0.5;
+  ObjectOrbAddTable[ObjStarEntry] = 0.5;
   EXPECT_EQ(ComputeAspectOrb(89, 4, 1), 0.5);    // every star reads entry 43
-  ObjectOrbAddTable[43] = 0.0;
+  ObjectOrbAddTable[ObjStarEntry] = 0.0;
 }
 
 TEST_F(HelpersTest, AspectAbbreviations) {
@@ -178,23 +178,7 @@ TEST_F(HelpersTest, AspectAbbreviations) {
   EXPECT_STREQ(GetAspectAbbreviation(3), "Squ");
 }
 
-class DignityTest : public SavedGlobalsTest {
- protected:
-  void SetUp() override {
-    SavedGlobalsTest::SetUp();
-    std::memcpy(savedShares_, SignRayShareTable, sizeof savedShares_);
-    std::memcpy(savedSignRays_, SignRayTable, sizeof savedSignRays_);
-  }
-  void TearDown() override {
-    std::memcpy(SignRayShareTable, savedShares_, sizeof savedShares_);
-    std::memcpy(SignRayTable, savedSignRays_, sizeof savedSignRays_);
-    SavedGlobalsTest::TearDown();
-  }
-
- private:
-  int savedShares_[13][8]{};
-  int savedSignRays_[13]{};
-};
+using DignityTest = SavedGlobalsTest;
 
 TEST_F(DignityTest, RulershipExaltationAndStars) {
   settings.pass.listingEsoteric = 0;

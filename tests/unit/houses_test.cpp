@@ -6,9 +6,9 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 
+#include "angle_helpers.h"
 #include "saved_globals.h"
 #include "compute/houses.h"
 #include "compute/positions.h"
@@ -18,15 +18,7 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
 constexpr double ModernObliquity = 23.4392911;
-
-// Difference of two angles in degrees, folded into [-180, 180).
-double AngleGap(double a, double b) {
-  double d = std::fmod(a - b + 540.0, 360.0);
-  if (d < 0.0) d += 360.0;
-  return d - 180.0;
-}
 
 struct LibraryHouses {
   double cusp[13];
@@ -330,7 +322,7 @@ TEST_F(HousesTest, RamcFromUniversalTimeAndLongitude) {
     double vertex = 0.0;
     ComputeRamcAndVertex(vertex);
     EXPECT_GE(runState.mcRightAscension, 0.0);
-    EXPECT_LT(runState.mcRightAscension, 2.0 * std::numbers::pi);
+    EXPECT_LT(runState.mcRightAscension, TwoPi);
     EXPECT_NEAR(AngleGap(runState.mcRightAscension * DegreesPerRadian, c.expectedRamc), 0.0, 1e-3)
         << c.hours << " " << c.westLongitude;
   }

@@ -22,6 +22,7 @@
 #include "compute/dates.h"
 #include "compute/placalc_theory.h"
 #include "compute/positions.h"
+#include "angle_helpers.h"
 #include "saved_globals.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
@@ -29,20 +30,7 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
 constexpr double Epoch = PlacalcEpochJulianDay;
-
-double AngleGap(double a, double b) {
-  double d = std::fmod(a - b, 360.0);
-  if (d >= 180.0) d -= 360.0;
-  if (d < -180.0) d += 360.0;
-  return d;
-}
-
-// swetest with the installed data files.
-std::vector<std::string> SwetestWithData(const std::string& arguments) {
-  return RunSwetest(arguments + " -edir" KESTAVON_SWE_EPHE_DIR);
-}
 
 struct SwetestRow {
   double longitude, latitude, speed;
@@ -53,7 +41,7 @@ struct SwetestRow {
 std::vector<std::vector<SwetestRow>> SwetestSeries(double first, int count, double step,
                                                    const std::string& letters,
                                                    const std::string& options) {
-  const std::vector<std::string> lines = SwetestWithData(FormatText(
+  const std::vector<std::string> lines = RunSwetest(FormatText(
       "-bj%.6f -n%d -s%.6f -p%s -fPlbs %s", first, count, step, letters.c_str(), options.c_str()));
   std::vector<std::vector<SwetestRow>> rows;
   if (lines.size() != static_cast<size_t>(count) * letters.size()) return rows;
@@ -130,6 +118,8 @@ void WriteLibraryFile(const Family& family, int number) {
 class PlacalcTest : public SavedGlobalsTest {
  protected:
   static void SetUpTestSuite() {
+    // The files are written from the installed data files.
+    const InstalledEphemerisFiles installed;
     swe_set_ephe_path(const_cast<char*>(KESTAVON_SWE_EPHE_DIR));
     previousFolder_ = std::filesystem::current_path();
     char pattern[] = "/tmp/placalc_test_XXXXXX";
@@ -174,6 +164,12 @@ double LoopWrapBySign(double x) {
   }
   return x;
 }
+
+// The theories keep their mean elements, the files their blocks and the
+// interpolation its factors between calls: every test starts without them.
+class PlacalcTheoryTest : public SavedGlobalsTest {};
+using PlacalcDeltaTTest = PlacalcTheoryTest;
+using PlacalcEverettTest = PlacalcTheoryTest;
 
 TEST(PlacalcAngles, WrapsEqualTheStepwiseReductionForOrdinaryValues) {
   const double values[] = {
@@ -291,7 +287,7 @@ TEST_F(PlacalcDatesTest, DayNumbersUsePlacalcRoutinesUnderPlacalcFiles) {
 // t (universal time) of a fractional year counted as the routine counts it.
 double PlacalcDayOfYear(double year) { return (year - 1900.0) * 365.25 - 18262.0; }
 
-TEST(PlacalcDeltaT, AnchorsHoldAndTheCurveIsContinuous) {
+TEST_F(PlacalcDeltaTTest, AnchorsHoldAndTheCurveIsContinuous) {
   const std::pair<int, double> anchors[] = {
       {1637, 67.80}, {1700, 9.00}, {1800, 13.70}, {1900, -2.72}, {2000, 63.00}};
   for (const auto& [year, seconds] : anchors) {
@@ -317,7 +313,7 @@ TEST(PlacalcDeltaT, AnchorsHoldAndTheCurveIsContinuous) {
     EXPECT_LE(std::abs(DeltaTTable[i + 1] - DeltaTTable[i]), 150) << DeltaTFirstYear + i;
 }
 
-TEST(PlacalcDeltaT, TableFollowsTheLibraryBetweenTheAnchors) {
+TEST_F(PlacalcDeltaTTest, TableFollowsTheLibraryBetweenTheAnchors) {
   // The smooth correction stays between its values at the anchors.
   for (int year = 1800; year <= 2000; year++) {
     const double library = swe_deltat(2378495.0 + (year - 1800) * 365.25) * 86400.0;
@@ -327,7 +323,7 @@ TEST(PlacalcDeltaT, TableFollowsTheLibraryBetweenTheAnchors) {
 
 // ------------------------------------------------------------ Everett
 
-TEST(PlacalcEverett, ReproducesPolynomialsOfItsOrder) {
+TEST_F(PlacalcEverettTest, ReproducesPolynomialsOfItsOrder) {
   auto cubic = [](double x) { return 2.0 + 0.5 * x - 0.25 * x * x + 0.125 * x * x * x; };
   auto quintic = [&cubic](double x) {
     return cubic(x) + 0.01 * x * x * x * x - 0.003 * x * x * x * x * x;
@@ -349,7 +345,7 @@ TEST(PlacalcEverett, ReproducesPolynomialsOfItsOrder) {
   }
 }
 
-TEST(PlacalcEverett, LongitudesMayCrossZero) {
+TEST_F(PlacalcEverettTest, LongitudesMayCrossZero) {
   // 5 degrees a sample, passing 0 between samples 2 and 3 both ways.
   const double forward[6] = {349.0, 354.0, 359.0, 4.0, 9.0, 14.0};
   const double backward[6] = {11.0, 6.0, 1.0, 356.0, 351.0, 346.0};
@@ -366,7 +362,7 @@ TEST(PlacalcEverett, LongitudesMayCrossZero) {
 
 // ------------------------------------------------------------ theories
 
-TEST(PlacalcTheory, ElementsAtTheEpochAndTheirCache) {
+TEST_F(PlacalcTheoryTest, ElementsAtTheEpochAndTheirCache) {
   UpdatePlacalcMeanElements(-18262.0);
   const PlacalcElements& moon = placalcMeanElements[PlacalcOrbitMoon];
   EXPECT_DOUBLE_EQ(moon.T, 0.0);
@@ -386,7 +382,7 @@ TEST(PlacalcTheory, ElementsAtTheEpochAndTheirCache) {
   EXPECT_LT(std::fabs(nutation), 20.0 / 3600.0);
 }
 
-TEST(PlacalcTheory, KeplerEquationIsSolvedWhicheverWayTheStepsGo) {
+TEST_F(PlacalcTheoryTest, KeplerEquationIsSolvedWhicheverWayTheStepsGo) {
   // From E = M the first step is negative when sin M < 0; the loop must go on
   // while the size of the step is at or above the tolerance.
   for (double e : {0.0, 0.0167, 0.0933, 0.2056, 0.6}) {
@@ -397,7 +393,7 @@ TEST(PlacalcTheory, KeplerEquationIsSolvedWhicheverWayTheStepsGo) {
   }
 }
 
-TEST(PlacalcTheory, EarthOrbitLiesInTheEcliptic) {
+TEST_F(PlacalcTheoryTest, EarthOrbitLiesInTheEcliptic) {
   for (double t : {-50000.0, 0.0, 12345.0}) {
     UpdatePlacalcMeanElements(t);
     double lon, r, z, v, dr, dz;
@@ -416,7 +412,7 @@ TEST(PlacalcTheory, EarthOrbitLiesInTheEcliptic) {
 // The daily motions of the Kepler orbit against the change of its own
 // longitude, radius and z over a day: for Mars near aphelion too (true anomaly
 // near 180), where a motion of n k (1 + cos v) / (1 + e) would vanish.
-TEST(PlacalcTheory, DailyMotionsMatchTheOrbit) {
+TEST_F(PlacalcTheoryTest, DailyMotionsMatchTheOrbit) {
   for (int body : {+PlacalcEarth, +PlacalcMercury, +PlacalcVenus, +PlacalcMars}) {
     for (double t = -50000.0; t < 50000.0; t += 1733.3) {
       double lon[2], r[2], z[2], v, dr, dz, dummy1, dummy2, dummy3;
@@ -439,8 +435,7 @@ TEST(PlacalcTheory, DailyMotionsMatchTheOrbit) {
 
 // The Sun, the Moon, Mercury, Venus and Mars against swetest at the same
 // ephemeris time over 1800 to 2200.
-TEST(PlacalcTheory, AnalyticBodiesMatchSwetestInEphemerisTime) {
-  swe_set_ephe_path(const_cast<char*>(KESTAVON_SWE_EPHE_DIR));
+TEST_F(PlacalcTheoryTest, AnalyticBodiesMatchSwetestInEphemerisTime) {
   constexpr int Count = 300;
   constexpr double First = 2378500.3, Step = 488.137;
   const auto expected = SwetestSeries(First, Count, Step, "01234", "");
@@ -713,6 +708,31 @@ TEST_F(PlacalcTest, NegativeFileNumbersAndOffsets) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(InterpolatePlacalcFileBody(PlacalcJupiter, lon, r, z, v, dr, -50000.0 - Epoch, dz), -1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Ephemeris file LRZ5_M1 not found.\n\n");
+}
+
+TEST_F(PlacalcTest, ResetForgetsTheBlockAndClosesTheFile) {
+  // A synthetic CHI_M2 whose longitudes are step * j degrees at record j.
+  auto writeFile = [](int32_t step) {
+    std::string bytes;
+    for (int j = 0; j < 1250; j++) {
+      AppendWord(bytes, step * j);
+      AppendWord(bytes, 100000000);
+      AppendWord(bytes, 0);
+    }
+    WriteBytes("CHI_M2", bytes);
+  };
+  const double t = -150000.0 - Epoch;
+  double lon, r, z, v, dr, dz;
+  writeFile(36000);
+  ASSERT_EQ(InterpolatePlacalcFileBody(PlacalcChiron, lon, r, z, v, dr, t, dz), 0);
+  const double first = lon;
+  // The block read stays in use while the file changes underneath it.
+  writeFile(72000);
+  ASSERT_EQ(InterpolatePlacalcFileBody(PlacalcChiron, lon, r, z, v, dr, t, dz), 0);
+  EXPECT_EQ(lon, first);
+  ResetPlacalcCaches();
+  ASSERT_EQ(InterpolatePlacalcFileBody(PlacalcChiron, lon, r, z, v, dr, t, dz), 0);
+  EXPECT_NEAR(lon, 2.0 * first, 1e-9);
 }
 
 TEST_F(PlacalcTest, BlockAcrossAFileBoundaryOpensTheNextFile) {

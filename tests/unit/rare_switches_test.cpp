@@ -18,11 +18,6 @@ namespace {
 using Words = std::vector<std::string>;
 using RareSwitchTest = SwitchTest;
 
-std::string OutOfRange(const char* name, int value) {
-  return "Kestavon: Value " + std::to_string(value) + " passed to switch -" + name +
-         " out of range.\n\n";
-}
-
 TEST_F(RareSwitchTest, FlagsFollowThePrefixRule) {
   const std::pair<const char*, int*> flags[] = {
       {"-Y", &settings.pass.showRareSwitchHelp},   {"-YT", &settings.truePositions},
@@ -99,7 +94,7 @@ TEST_F(RareSwitchTest, RangeSwitchesWriteEachEntryAndConsumeTheirWords) {
   ASSERT_EQ(Parse({"-YjT", "Star", "Star", "7", "-YjC", "0", "1", "2", "3", "-YjA", "Opp", "Opp",
                    "0.9"}),
             1);
-  EXPECT_EQ(TransitInfluenceTable[43], 7.0);
+  EXPECT_EQ(TransitInfluenceTable[ObjStarEntry], 7.0);
   EXPECT_EQ(HouseInfluenceTable[0], 2.0);
   EXPECT_EQ(HouseInfluenceTable[1], 3.0);
   EXPECT_EQ(AspectInfluenceTable[2], 0.9);
@@ -310,7 +305,7 @@ TEST_F(RareSwitchTest, ForcedWholePositions) {
   EXPECT_DOUBLE_EQ(currentPositions.longitude[ObjAscendant], 10.5);
   EXPECT_DOUBLE_EQ(currentPositions.longitude[ObjDescendant], 190.5);
   EXPECT_DOUBLE_EQ(currentPositions.latitude[ObjAscendant], 1.5);
-  EXPECT_DOUBLE_EQ(currentPositions.speed[ObjAscendant], 1.0 / 57.29577951308232);
+  EXPECT_DOUBLE_EQ(currentPositions.speed[ObjAscendant], RadiansPerDegree);
   EXPECT_EQ(currentChart.month, -1);
   EXPECT_EQ(runState.chartGiven, 0);
   EXPECT_EQ(settings.pass.chartListing, 1);
@@ -343,7 +338,7 @@ TEST_F(RareSwitchTest, ForcedWholePositions) {
   EXPECT_NEAR(spaceZ[ObjVenus], 0.0, 1e-12);
 
   ASSERT_EQ(Parse({"-YF", "89", "5", "Leo", "0", "0", "0", "0", "999"}), 1);
-  EXPECT_DOUBLE_EQ(currentPositions.longitude[89], 125.0);
+  EXPECT_DOUBLE_EQ(currentPositions.longitude[ObjLastStar], 125.0);
 
   // Huge values still land within one turn.
   ASSERT_EQ(Parse({"-YF", "Sun", "99999999999", "99999999999", "1e308", "-99999999999", "1e308",

@@ -239,7 +239,9 @@ TEST_F(RunLoopTest, MacroNamingAFileLoadsItAsAChart) {
   rmdir(folder);
 }
 
-TEST(ResolveObjectColors, ResolvesElementRayAndStarColors) {
+using ResolveObjectColorsTest = SavedGlobalsTest;
+
+TEST_F(ResolveObjectColorsTest, ResolvesElementRayAndStarColors) {
   ResolveObjectColors();
   EXPECT_EQ(ResolvedObjectColorTable[0], 11);                     // Earth: its own colour
   EXPECT_EQ(ResolvedObjectColorTable[1], 9);                      // Sun rules Leo: fire
@@ -252,19 +254,12 @@ TEST(ResolveObjectColors, ResolvesElementRayAndStarColors) {
   EXPECT_EQ(ResolvedObjectColorTable[58], RainbowColorTable[2]);  // Sirius, magnitude -1.46
   EXPECT_EQ(ResolvedObjectColorTable[44], GeneralColorTable[4]);  // Polaris, magnitude 2.02
 
-  const int savedChoice = ObjectColorChoiceTable[1];
-  const int savedRuled = RuledSignTable[19];
-  ObjectColorChoiceTable[1] = 17;  // the Sun's ray is ray 2
-  RuledSignTable[19] = 0;          // Fortune ruling no sign takes water
-  const int savedFortune = ObjectColorChoiceTable[19];
-  ObjectColorChoiceTable[19] = 16;
+  ObjectColorChoiceTable[ObjSun] = 17;  // the Sun's ray is ray 2
+  RuledSignTable[ObjFortune] = 0;       // Fortune ruling no sign takes water
+  ObjectColorChoiceTable[ObjFortune] = 16;
   ResolveObjectColors();
-  EXPECT_EQ(ResolvedObjectColorTable[1], RayColorTable[2]);
-  EXPECT_EQ(ResolvedObjectColorTable[19], ElementColorTable[3]);
-  ObjectColorChoiceTable[1] = savedChoice;
-  ObjectColorChoiceTable[19] = savedFortune;
-  RuledSignTable[19] = savedRuled;
-  ResolveObjectColors();
+  EXPECT_EQ(ResolvedObjectColorTable[ObjSun], RayColorTable[2]);
+  EXPECT_EQ(ResolvedObjectColorTable[ObjFortune], ElementColorTable[3]);
 }
 
 }  // namespace

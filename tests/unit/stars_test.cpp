@@ -18,6 +18,7 @@
 #include "compute/positions.h"
 #include "data/names.h"
 #include "data/stars.h"
+#include "angle_helpers.h"
 #include "saved_globals.h"
 #include "shell/settings.h"
 #include "shell/text_format.h"
@@ -25,13 +26,6 @@
 namespace {
 
 constexpr double Exact = 1e-9;  // degrees
-
-// Difference of two angles in degrees, folded into [-180, 180).
-double AngleGap(double a, double b) {
-  double d = std::fmod(a - b + 540.0, 360.0);
-  if (d < 0.0) d += 360.0;
-  return d - 180.0;
-}
 
 class FixedStarsTest : public SavedGlobalsTest {
  protected:
@@ -77,7 +71,7 @@ TEST_F(FixedStarsTest, HandWorkedPlacesWithThePrecessionTerm) {
   for (double offset : {0.0, 24.736467, 23.5, -3.25}) {
     ComputeFixedStars(offset);
     for (const HandCase& c : HandCases) {
-      const int object = 42 + c.star;
+      const int object = StarObject(c.star);
       SCOPED_TRACE(FormatText("%s, offset %g", ObjectNameTable[object], offset));
       double expected = c.longitude - 24.736467 + offset;
       if (expected < 0.0) expected += 360.0;
@@ -86,7 +80,7 @@ TEST_F(FixedStarsTest, HandWorkedPlacesWithThePrecessionTerm) {
     }
   }
   ComputeFixedStars(0.0);
-  EXPECT_NEAR(currentPositions.longitude[42 + 32], 179.10482814384906, Exact);
+  EXPECT_NEAR(currentPositions.longitude[StarObject(32)], 179.10482814384906, Exact);
 }
 
 TEST_F(FixedStarsTest, LongitudesWrapIntoOneTurnForAnyOffset) {
@@ -102,7 +96,7 @@ TEST_F(FixedStarsTest, LongitudesWrapIntoOneTurnForAnyOffset) {
   };
   for (const auto& c : cases) {
     ComputeFixedStars(c.offset);
-    EXPECT_NEAR(currentPositions.longitude[89], c.andromeda, 1e-7) << c.offset;
+    EXPECT_NEAR(currentPositions.longitude[ObjLastStar], c.andromeda, 1e-7) << c.offset;
     for (int object = ObjFirstStar; object <= ObjLastStar; object++) {
       EXPECT_GE(currentPositions.longitude[object], 0.0) << object;
       EXPECT_LT(currentPositions.longitude[object], 360.0) << object;
@@ -120,7 +114,7 @@ TEST_F(FixedStarsTest, EveryStarGetsThePrecessionSpeedAndOnlyStarsAreWritten) {
   }
   ComputeFixedStars(0.0);
   // One turn in 26,000 years of 365.25 days.
-  const double speed = 2.0 * M_PI / (26000.0 * 365.25);
+  const double speed = TwoPi / (26000.0 * 365.25);
   for (int object = 0; object < ObjCount; object++) {
     if (object < ObjFirstStar) {
       EXPECT_EQ(currentPositions.longitude[object], -1.0) << object;
@@ -138,8 +132,7 @@ TEST_F(FixedStarsTest, EveryStarGetsThePrecessionSpeedAndOnlyStarsAreWritten) {
 std::vector<std::pair<double, double>> SwetestStar(const char* name, int count, double step) {
   std::vector<std::pair<double, double>> places;
   for (const std::string& line :
-       RunSwetest(FormatText("-b1.1.1950 -ut12 -pf -xf%s -fPlb -n%d -s%g -edir%s", name, count,
-                             step, KESTAVON_SWE_EPHE_DIR))) {
+       RunSwetest(FormatText("-b1.1.1950 -ut12 -pf -xf%s -fPlb -n%d -s%g", name, count, step))) {
     std::istringstream words(line);
     std::string label;
     double longitude = 0.0, latitude = 0.0;
@@ -166,7 +159,7 @@ TEST_F(FixedStarsTest, TropicalPlacesAgreeWithSwetestFrom1950To2050) {
       // A tropical chart passes the library's ayanamsa of the date.
       const double julianDay = firstDate + k * Step;
       ComputeFixedStars(swe_get_ayanamsa(julianDay + swe_deltat(julianDay)));
-      const int object = 42 + s.star;
+      const int object = StarObject(s.star);
       SCOPED_TRACE(FormatText("%s at JD %.2f", s.swetestName, julianDay));
       EXPECT_LT(std::fabs(AngleGap(currentPositions.longitude[object], places[k].first)), 0.05);
       EXPECT_LT(std::fabs(currentPositions.latitude[object] - places[k].second), 0.05);
@@ -179,7 +172,7 @@ TEST_F(FixedStarsTest, SiderealPlacesStandStillAndTropicalOnesAdvanceWithTheAyan
   // ayanamsa in a tropical one.
   ComputeFixedStars(0.5);
   const PositionSet sidereal = currentPositions;
-  EXPECT_NEAR(sidereal.longitude[42 + 32], 179.10482814384906 + 0.5, Exact);
+  EXPECT_NEAR(sidereal.longitude[StarObject(32)], 179.10482814384906 + 0.5, Exact);
 
   const double ayanamsa1950 = 24.0, ayanamsa2050 = 25.4;
   ComputeFixedStars(ayanamsa1950);
@@ -202,7 +195,7 @@ std::vector<int> StableOrder(Before before) {
 
 std::vector<const char*> StarNames(const std::vector<int>& stars) {
   std::vector<const char*> names;
-  for (int n : stars) names.push_back(ObjectNameTable[42 + n]);
+  for (int n : stars) names.push_back(ObjectNameTable[StarObject(n)]);
   return names;
 }
 
@@ -232,7 +225,7 @@ TEST_F(FixedStarsTest, ByNameComparesCharacterCodes) {
   ASSERT_NE(rigel + 1, names.end());
   EXPECT_STREQ(*(rigel + 1), "Rigel Kent.");
   EXPECT_EQ(DisplayOrder(), StableOrder([](int a, int b) {
-              return std::strcmp(ObjectNameTable[42 + a], ObjectNameTable[42 + b]) < 0;
+              return std::strcmp(ObjectNameTable[StarObject(a)], ObjectNameTable[StarObject(b)]) < 0;
             }));
 }
 
@@ -254,7 +247,7 @@ TEST_F(FixedStarsTest, ByMagnitudeBrightestFirstAndTiesKeepCatalogueOrder) {
               return StarMagnitudeTable[a] < StarMagnitudeTable[b];
             }));
   // The order is the display order only; each star keeps its own place.
-  EXPECT_NEAR(currentPositions.longitude[42 + 32], 179.10482814384906, Exact);
+  EXPECT_NEAR(currentPositions.longitude[StarObject(32)], 179.10482814384906, Exact);
 }
 
 TEST_F(FixedStarsTest, ByLongitudeAscendingAfterTheOffset) {
@@ -263,12 +256,12 @@ TEST_F(FixedStarsTest, ByLongitudeAscendingAfterTheOffset) {
     ComputeFixedStars(offset);
     const std::vector<int> order = DisplayOrder();
     EXPECT_EQ(order, StableOrder([](int a, int b) {
-                return currentPositions.longitude[42 + a] < currentPositions.longitude[42 + b];
+                return currentPositions.longitude[StarObject(a)] < currentPositions.longitude[StarObject(b)];
               }))
         << offset;
     for (size_t i = 1; i < order.size(); i++)
-      EXPECT_LE(currentPositions.longitude[42 + order[i - 1]],
-                currentPositions.longitude[42 + order[i]]);
+      EXPECT_LE(currentPositions.longitude[StarObject(order[i - 1])],
+                currentPositions.longitude[StarObject(order[i])]);
   }
 }
 
@@ -279,7 +272,7 @@ TEST_F(FixedStarsTest, ByLatitudeDescending) {
   EXPECT_EQ(order.front(), 2);  // Polaris, 66.09 north
   EXPECT_EQ(order.back(), 14);  // Canopus, 75.83 south
   EXPECT_EQ(order, StableOrder([](int a, int b) {
-              return currentPositions.latitude[42 + a] > currentPositions.latitude[42 + b];
+              return currentPositions.latitude[StarObject(a)] > currentPositions.latitude[StarObject(b)];
             }));
 }
 

@@ -5,7 +5,8 @@
 #include <sstream>
 
 std::vector<std::string> RunSwetest(const std::string& arguments) {
-  const std::string command = "swetest " + arguments + " -head 2>/dev/null";
+  const std::string command =
+      "swetest " + arguments + " -edir" KESTAVON_SWE_EPHE_DIR " -head 2>/dev/null";
   std::vector<std::string> lines;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return lines;

@@ -1,5 +1,8 @@
 // The ephemeris-library interface, checked against the library's own
-// command-line program swetest run at test time.
+// command-line program swetest run at test time. swetest shares the library,
+// so these tests check what the program hands it and makes of its answers:
+// body numbers, flags, universal or ephemeris time, the observer's place and
+// the house letters, not the positions themselves.
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "angle_helpers.h"
 #include "saved_globals.h"
 #include "swetest_oracle.h"
 #include "compute/houses.h"
@@ -20,19 +24,6 @@
 #include "shell/text_format.h"
 
 namespace {
-
-constexpr double DegreesPerRadian = 57.29577951308232;
-
-double AngleGap(double a, double b) {
-  double d = std::fmod(a - b + 540.0, 360.0);
-  if (d < 0.0) d += 360.0;
-  return d - 180.0;
-}
-
-// swetest with the installed data files.
-std::vector<std::string> SwetestWithData(const std::string& arguments) {
-  return RunSwetest(arguments + " -edir" KESTAVON_SWE_EPHE_DIR);
-}
 
 std::string JulianDayArgument(double julianDayUT) { return FormatText("-bj%.8f -ut", julianDayUT); }
 
@@ -64,7 +55,7 @@ const BodyCase HeliocentricBodies[] = {
 // 2399 December 31 (the data files cover 1800 to 2399).
 const double TestDates[] = {2378661.7, 2415020.25, 2447893.0, 2460389.63, 2524593.3, 2597640.6};
 
-class SwissTest : public SavedGlobalsTest {
+class SwissCallTest : public SavedGlobalsTest {
  protected:
   void SetUp() override {
     SavedGlobalsTest::SetUp();
@@ -85,7 +76,7 @@ class SwissTest : public SavedGlobalsTest {
     std::string letters;
     for (const BodyCase& body : bodies) letters += body.letter;
     const std::vector<std::string> lines =
-        SwetestWithData(JulianDayArgument(julianDayUT) + " -p" + letters + " -fPlbRs " + options);
+        RunSwetest(JulianDayArgument(julianDayUT) + " -p" + letters + " -fPlbRs " + options);
     ASSERT_EQ(lines.size(), N) << "swetest " << options << " at " << julianDayUT;
     for (size_t i = 0; i < N; i++) {
       const std::vector<double> expected = TrailingNumbers(lines[i], 4);
@@ -105,12 +96,12 @@ class SwissTest : public SavedGlobalsTest {
 
 };
 
-TEST_F(SwissTest, GeocentricBodiesMatchSwetest) {
+TEST_F(SwissCallTest, GeocentricBodyNumbersAndTimesMatchSwetest) {
   for (double julianDay : TestDates) ExpectBodiesMatchSwetest(GeocentricBodies, 0, julianDay, "");
   EXPECT_EQ(swissPathSet, 1);
 }
 
-TEST_F(SwissTest, HeliocentricBodiesMatchSwetest) {
+TEST_F(SwissCallTest, HeliocentricFlagAndEarthMatchSwetest) {
   for (double julianDay : {2415020.25, 2460389.63})
     ExpectBodiesMatchSwetest(HeliocentricBodies, 1, julianDay, "-hel");
   // The lunar nodes and the apogee are never asked for heliocentric.
@@ -118,7 +109,7 @@ TEST_F(SwissTest, HeliocentricBodiesMatchSwetest) {
   ExpectBodiesMatchSwetest(lunarPoints, 1, 2460389.63, "");
 }
 
-TEST_F(SwissTest, TrueNodeAndTruePositionsMatchSwetest) {
+TEST_F(SwissCallTest, TrueNodeAndTruePositionFlagsMatchSwetest) {
   settings.trueNode = 1;
   const BodyCase trueNode[] = {{ObjNorthNode, 't'}};
   ExpectBodiesMatchSwetest(trueNode, 0, 2447893.0, "");
@@ -128,7 +119,7 @@ TEST_F(SwissTest, TrueNodeAndTruePositionsMatchSwetest) {
   ExpectBodiesMatchSwetest(HeliocentricBodies, 1, 2447893.0, "-hel -true");
 }
 
-TEST_F(SwissTest, TopocentricPositionsMatchSwetest) {
+TEST_F(SwissCallTest, TopocentricFlagAndPlaceMatchSwetest) {
   settings.topocentric = 1;
   settings.defaultElevation = 250.0;
   // Working values of a chart at 13.4 east (west positive, decimal) and
@@ -144,7 +135,7 @@ TEST_F(SwissTest, TopocentricPositionsMatchSwetest) {
   ExpectBodiesMatchSwetest(HeliocentricBodies, 1, 2460389.63, "-hel");
 }
 
-TEST_F(SwissTest, ObjectsWithoutBodyAreNotComputed) {
+TEST_F(SwissCallTest, ObjectsWithoutBodyAreNotComputed) {
   for (int object :
        {+ObjEarth, +ObjSouthNode, +ObjFortune, +ObjVertex, +ObjEastPoint, +ObjAscendant,
         +ObjMidheaven, +ObjCusp12, +ObjFirstStar, +ObjLastStar, -1, 90}) {
@@ -159,18 +150,36 @@ TEST_F(SwissTest, ObjectsWithoutBodyAreNotComputed) {
   EXPECT_EQ(runState.ephemerisErrorShown, 0);
 }
 
-TEST_F(SwissTest, FailuresWarnOncePerRunAndFallbackIsNoFailure) {
-  constexpr double Year1000 = 2086307.5;  // outside the data files
+// A date outside the data files, and a date inside them with no data files
+// at all: the library falls back to its built-in theory for the Sun as
+// swetest does, and Chiron and the asteroids cannot be computed.
+struct FallbackCase {
+  const char* label;
+  double julianDayUT;
+  bool withoutDataFiles;
+  const char* missingFile;  // as the library's warning names it
+};
+
+const FallbackCase FallbackCases[] = {
+    {"Year1000", 2086307.5, false, "seas_06.se1"},
+    {"Year1990WithoutDataFiles", 2447893.0, true, "seas_18.se1"},
+};
+
+class SwissFallbackTest : public SwissCallTest,
+                          public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(SwissFallbackTest, FailuresWarnOncePerRunAndFallbackIsNoFailure) {
+  const FallbackCase& c = GetParam();
+  if (c.withoutDataFiles) UseBuiltInTheory();
   double longitude = 7.0, latitude = 7.0, speed = 7.0, distance = 7.0;
 
-  // Without data files the Sun comes from the library's own theory, as in
-  // swetest, and without any warning.
+  // The Sun from the library's own theory, as in swetest, without a warning.
   testing::internal::CaptureStderr();
-  ASSERT_EQ(ComputeSwissObject(ObjSun, 0, longitude, latitude, speed, distance, Year1000), 1);
+  ASSERT_EQ(ComputeSwissObject(ObjSun, 0, longitude, latitude, speed, distance, c.julianDayUT), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(runState.ephemerisErrorShown, 0);
   std::vector<double> sun;
-  for (const std::string& line : SwetestWithData(JulianDayArgument(Year1000) + " -p0 -fPlbRs"))
+  for (const std::string& line : RunSwetest(JulianDayArgument(c.julianDayUT) + " -p0 -fPlbRs"))
     if (line.rfind("Sun", 0) == 0) sun = TrailingNumbers(line, 4);
   ASSERT_EQ(sun.size(), 4u);
   EXPECT_NEAR(AngleGap(longitude, sun[0]), 0.0, 1e-6);
@@ -180,11 +189,13 @@ TEST_F(SwissTest, FailuresWarnOncePerRunAndFallbackIsNoFailure) {
   // the library's words, the second is silent, and nothing is written.
   longitude = latitude = speed = distance = 7.0;
   testing::internal::CaptureStderr();
-  EXPECT_EQ(ComputeSwissObject(ObjChiron, 0, longitude, latitude, speed, distance, Year1000), 0);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("seas_06.se1"), std::string::npos);
+  EXPECT_EQ(ComputeSwissObject(ObjChiron, 0, longitude, latitude, speed, distance, c.julianDayUT),
+            0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(c.missingFile), std::string::npos);
   EXPECT_EQ(runState.ephemerisErrorShown, 1);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(ComputeSwissObject(ObjCeres, 0, longitude, latitude, speed, distance, Year1000), 0);
+  EXPECT_EQ(ComputeSwissObject(ObjCeres, 0, longitude, latitude, speed, distance, c.julianDayUT),
+            0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(longitude, 7.0);
   EXPECT_EQ(latitude, 7.0);
@@ -194,9 +205,15 @@ TEST_F(SwissTest, FailuresWarnOncePerRunAndFallbackIsNoFailure) {
   // The next run clears the flag and may warn again.
   runState.ephemerisErrorShown = 0;
   testing::internal::CaptureStderr();
-  EXPECT_EQ(ComputeSwissObject(ObjVesta, 0, longitude, latitude, speed, distance, Year1000), 0);
+  EXPECT_EQ(ComputeSwissObject(ObjVesta, 0, longitude, latitude, speed, distance, c.julianDayUT),
+            0);
   EXPECT_NE(testing::internal::GetCapturedStderr(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Dates, SwissFallbackTest, ::testing::ValuesIn(FallbackCases),
+                         [](const ::testing::TestParamInfo<FallbackCase>& info) {
+                           return std::string(info.param.label);
+                         });
 
 // Angles and cusps as swetest prints them for -house.
 struct SwetestHouses {
@@ -207,7 +224,7 @@ struct SwetestHouses {
 SwetestHouses RunSwetestHouses(double julianDayUT, double eastLongitude, double latitude,
                                char letter, const std::string& options = "") {
   SwetestHouses result;
-  const std::vector<std::string> lines = SwetestWithData(
+  const std::vector<std::string> lines = RunSwetest(
       JulianDayArgument(julianDayUT) +
       FormatText(" -p0 -fPl -house%.6f,%.6f,%c ", eastLongitude, latitude, letter) + options);
   for (const std::string& line : lines) {
@@ -236,7 +253,7 @@ struct SwetestFrame {
 
 SwetestFrame RunSwetestFrame(double julianDayUT) {
   const std::vector<std::string> lines =
-      SwetestWithData(JulianDayArgument(julianDayUT) + " -pbno -fPlb");
+      RunSwetest(JulianDayArgument(julianDayUT) + " -pbno -fPlb");
   SwetestFrame frame{};
   if (lines.size() != 3) return frame;
   const double ayanamsa = TrailingNumbers(lines[0], 2)[0];
@@ -299,7 +316,7 @@ OwnHouses CastSwissHouses(int system, double julianDayUT, double eastLongitude, 
   return h;
 }
 
-TEST_F(SwissTest, HousesMatchSwetest) {
+TEST_F(SwissCallTest, HouseLettersAndPlaceMatchSwetest) {
   for (const HouseCase& c : LibraryHouseCases) {
     const std::string where =
         std::string("system ") + c.letter + " at " + std::to_string(c.julianDayUT);
@@ -322,7 +339,7 @@ TEST_F(SwissTest, HousesMatchSwetest) {
   }
 }
 
-TEST_F(SwissTest, HousesGiveMeanObliquityAndAyanamsa) {
+TEST_F(SwissCallTest, HousesAskForTheMeanObliquityAndAyanamsa) {
   for (double julianDay : {2378661.7, 2447893.0, 2597640.6}) {
     const SwetestFrame frame = RunSwetestFrame(julianDay);
     ASSERT_GT(frame.meanObliquity, 23.0);
@@ -332,7 +349,7 @@ TEST_F(SwissTest, HousesGiveMeanObliquityAndAyanamsa) {
   }
 }
 
-TEST_F(SwissTest, SiderealHousesMoveByTheMeanAyanamsa) {
+TEST_F(SwissCallTest, SiderealHousesMoveByTheMeanAyanamsa) {
   constexpr double JulianDay = 2460389.63;
   const SwetestHouses tropical = RunSwetestHouses(JulianDay, 151.21, -33.87, 'R');
   const SwetestFrame frame = RunSwetestFrame(JulianDay);
@@ -360,7 +377,7 @@ TEST_F(SwissTest, SiderealHousesMoveByTheMeanAyanamsa) {
   EXPECT_NEAR(AngleGap(currentPositions.cusp[1], tropical.cusp[1] - 2.25), 0.0, 1e-6);
 }
 
-TEST_F(SwissTest, GeographicHousesUseTheLongitudeAsRamc) {
+TEST_F(SwissCallTest, GeographicHousesUseTheLongitudeAsRamc) {
   constexpr double JulianDay = 2447893.0;
   const SwetestFrame frame = RunSwetestFrame(JulianDay);
   ASSERT_GT(frame.trueObliquity, 23.0);
@@ -377,7 +394,7 @@ TEST_F(SwissTest, GeographicHousesUseTheLongitudeAsRamc) {
   }
 }
 
-TEST_F(SwissTest, OwnSystemsUseTheLibrarysAngles) {
+TEST_F(SwissCallTest, OwnSystemsUseTheLibrarysAngles) {
   // Equal (MC) in library mode: the library's Midheaven, then the program's
   // own division; the angles end up in the run state as well.
   const OwnHouses own = CastSwissHouses(HouseSystemEqualMC, 2447893.0, 13.4, 52.5);

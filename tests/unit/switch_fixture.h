@@ -16,6 +16,12 @@
 
 namespace {
 
+// The message of a value refused by switch -name.
+inline std::string OutOfRange(const char* name, int value) {
+  return "Kestavon: Value " + std::to_string(value) + " passed to switch -" + name +
+         " out of range.\n\n";
+}
+
 class SwitchTest : public SavedGlobalsTest {
  protected:
   void SetUp() override {

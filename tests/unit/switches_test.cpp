@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,11 +25,6 @@ template <typename T>
 std::vector<unsigned char> Bytes(const T& record) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
   return std::vector<unsigned char>(bytes, bytes + sizeof(T));
-}
-
-std::string OutOfRange(const char* name, int value) {
-  return "Kestavon: Value " + std::to_string(value) + " passed to switch -" + name +
-         " out of range.\n\n";
 }
 
 TEST(FlagFormula, PrefixesSetClearToggleOrLeave) {
@@ -76,15 +73,44 @@ TEST(ChartTimes, MinutesMustStayBelowSixty) {
   EXPECT_FALSE(IsValidChartTime(std::nan("")));
 }
 
-// Words and the flag field they leave at an expected value, from the defaults.
-struct FlagCase {
+// Words, the int field they set and the value they leave there, from the
+// defaults; the parse succeeds.
+struct FieldCase {
   Words words;
   int* field;
   int expected;
 };
 
-TEST_F(SwitchTest, FlagSwitchesFollowThePrefixRule) {
-  const FlagCase cases[] = {
+// A case's words joined by blanks, for the failure messages.
+std::string JoinWords(const Words& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+// The test name of a case: the letters and digits of its words, and its index.
+template <typename Case>
+std::string NameOfCase(const ::testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (const std::string& word : info.param.words) {
+    name += '_';
+    for (unsigned char c : word)
+      if (std::isalnum(c)) name += static_cast<char>(c);
+  }
+  return std::to_string(info.index) + name;
+}
+
+void PrintTo(const FieldCase& c, std::ostream* out) { *out << JoinWords(c.words); }
+
+class FieldSwitchTest : public SwitchTest, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(FieldSwitchTest, LeavesTheFieldAtItsValue) {
+  const FieldCase& c = GetParam();
+  EXPECT_EQ(Parse(c.words), 1);
+  EXPECT_EQ(*c.field, c.expected);
+}
+
+const FieldCase FlagCases[] = {
       {{"=v"}, &settings.pass.chartListing, 1},
       {{"=v", "_v"}, &settings.pass.chartListing, 0},
       {{"=v", ":v"}, &settings.pass.chartListing, 1},
@@ -161,15 +187,9 @@ TEST_F(SwitchTest, FlagSwitchesFollowThePrefixRule) {
       {{"=0oiX"}, &settings.noFileOutput, 1},
       {{"=0oiX"}, &settings.noFileInput, 1},
       {{"=0oiX"}, &settings.noGraphics, 1},
-  };
-  for (const FlagCase& c : cases) {
-    TearDown();
-    SetUp();
-    const int before = *c.field;
-    EXPECT_EQ(Parse(c.words), 1) << c.words[0];
-    EXPECT_EQ(*c.field, c.expected) << c.words[0] << " (was " << before << ")";
-  }
-}
+};
+INSTANTIATE_TEST_SUITE_P(FlagsFollowThePrefixRule, FieldSwitchTest, ::testing::ValuesIn(FlagCases),
+                         NameOfCase<FieldCase>);
 
 TEST_F(SwitchTest, AlwaysOnEphemerisSwitchCopiesSecondsFlag) {
   EXPECT_EQ(Parse({"-b0"}), 1);
@@ -178,15 +198,7 @@ TEST_F(SwitchTest, AlwaysOnEphemerisSwitchCopiesSecondsFlag) {
   EXPECT_EQ(runState.showSeconds, 1);
 }
 
-// Words, the int field and value they leave, and the result of the parse.
-struct ValueCase {
-  Words words;
-  int* field;
-  int expected;
-};
-
-TEST_F(SwitchTest, CountsAndValuesAreConsumedOnlyWhenGiven) {
-  const ValueCase cases[] = {
+const FieldCase CountAndValueCases[] = {
       {{"-w", "6"}, &settings.wheelRows, 6},
       {{"-w", "6"}, &settings.pass.chartWheel, 1},
       {{"-w", "-v"}, &settings.pass.chartListing, 1},    // no count: -v is a switch
@@ -225,14 +237,9 @@ TEST_F(SwitchTest, CountsAndValuesAreConsumedOnlyWhenGiven) {
       {{"", "-v"}, &settings.pass.chartListing, 1},      // an empty word is passed over
       {{"-v", ";", "-v"}, &settings.pass.chartListing, 1},
       {{"-v", "-;", "-N"}, &settings.pass.chartListing, 1},
-  };
-  for (const ValueCase& c : cases) {
-    TearDown();
-    SetUp();
-    EXPECT_EQ(Parse(c.words), 1) << c.words[0];
-    EXPECT_EQ(*c.field, c.expected) << c.words[0] << " " << (c.words.size() > 1 ? c.words[1] : "");
-  }
-}
+};
+INSTANTIATE_TEST_SUITE_P(CountsAndValuesAreConsumedOnlyWhenGiven, FieldSwitchTest,
+                         ::testing::ValuesIn(CountAndValueCases), NameOfCase<FieldCase>);
 
 // A refused value is never stored, and nothing after the failing word applies.
 struct RefusedCase {
@@ -240,8 +247,39 @@ struct RefusedCase {
   std::string message;
 };
 
-TEST_F(SwitchTest, RefusedValuesReportAndChangeNothing) {
-  const RefusedCase cases[] = {
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << JoinWords(c.words); }
+
+class RefusedSwitchTest : public SwitchTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedSwitchTest, ReportsAndChangesNothing) {
+  const RefusedCase& c = GetParam();
+  const auto settingsBefore = Bytes(settings);
+  const auto chartBefore = Bytes(currentChart), mainBefore = Bytes(mainChart),
+             transitBefore = Bytes(transitChart);
+  const auto orbsBefore = Bytes(AspectOrbTable), maxOrbsBefore = Bytes(ObjectMaxOrbTable),
+             orbAddsBefore = Bytes(ObjectOrbAddTable), forcedBefore = Bytes(ForcedPositionTable),
+             restrictBefore = Bytes(RestrictTable),
+             transitRestrictBefore = Bytes(TransitRestrictTable),
+             macrosBefore = Bytes(SwitchMacroTable);
+
+  int result = -9;
+  const std::string message = ParseWithMessage(c.words, &result);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(message, c.message);
+  EXPECT_EQ(Bytes(settings), settingsBefore);
+  EXPECT_EQ(Bytes(currentChart), chartBefore);
+  EXPECT_EQ(Bytes(mainChart), mainBefore);
+  EXPECT_EQ(Bytes(transitChart), transitBefore);
+  EXPECT_EQ(Bytes(AspectOrbTable), orbsBefore);
+  EXPECT_EQ(Bytes(ObjectMaxOrbTable), maxOrbsBefore);
+  EXPECT_EQ(Bytes(ObjectOrbAddTable), orbAddsBefore);
+  EXPECT_EQ(Bytes(ForcedPositionTable), forcedBefore);
+  EXPECT_EQ(Bytes(RestrictTable), restrictBefore);
+  EXPECT_EQ(Bytes(TransitRestrictTable), transitRestrictBefore);
+  EXPECT_EQ(Bytes(SwitchMacroTable), macrosBefore);
+}
+
+const RefusedCase RefusedCases[] = {
       {{"-A", "19", "-v"}, OutOfRange("A", 19)},
       {{"-A", "-1"}, OutOfRange("A", -1)},
       {{"-w", "12"}, OutOfRange("w", 12)},
@@ -289,36 +327,9 @@ TEST_F(SwitchTest, RefusedValuesReportAndChangeNothing) {
       {{"-ty", "32001"}, OutOfRange("t", 32001)},
       {{"-dp", "0", "2020"}, OutOfRange("dp", 0)},
       {{"-dpy", "-40000"}, OutOfRange("dp", -40000)},
-  };
-  for (const RefusedCase& c : cases) {
-    TearDown();
-    SetUp();
-    const auto settingsBefore = Bytes(settings);
-    const auto chartBefore = Bytes(currentChart), mainBefore = Bytes(mainChart),
-               transitBefore = Bytes(transitChart);
-    const auto orbsBefore = Bytes(AspectOrbTable), maxOrbsBefore = Bytes(ObjectMaxOrbTable),
-               orbAddsBefore = Bytes(ObjectOrbAddTable), forcedBefore = Bytes(ForcedPositionTable),
-               restrictBefore = Bytes(RestrictTable),
-               transitRestrictBefore = Bytes(TransitRestrictTable),
-               macrosBefore = Bytes(SwitchMacroTable);
-
-    int result = -9;
-    const std::string message = ParseWithMessage(c.words, &result);
-    EXPECT_EQ(result, 0) << c.words[0];
-    EXPECT_EQ(message, c.message) << c.words[0];
-    EXPECT_EQ(Bytes(settings), settingsBefore) << c.words[0];
-    EXPECT_EQ(Bytes(currentChart), chartBefore) << c.words[0];
-    EXPECT_EQ(Bytes(mainChart), mainBefore) << c.words[0];
-    EXPECT_EQ(Bytes(transitChart), transitBefore) << c.words[0];
-    EXPECT_EQ(Bytes(AspectOrbTable), orbsBefore) << c.words[0];
-    EXPECT_EQ(Bytes(ObjectMaxOrbTable), maxOrbsBefore) << c.words[0];
-    EXPECT_EQ(Bytes(ObjectOrbAddTable), orbAddsBefore) << c.words[0];
-    EXPECT_EQ(Bytes(ForcedPositionTable), forcedBefore) << c.words[0];
-    EXPECT_EQ(Bytes(RestrictTable), restrictBefore) << c.words[0];
-    EXPECT_EQ(Bytes(TransitRestrictTable), transitRestrictBefore) << c.words[0];
-    EXPECT_EQ(Bytes(SwitchMacroTable), macrosBefore) << c.words[0];
-  }
-}
+};
+INSTANTIATE_TEST_SUITE_P(RefusedValues, RefusedSwitchTest, ::testing::ValuesIn(RefusedCases),
+                         NameOfCase<RefusedCase>);
 
 TEST_F(SwitchTest, MissingArgumentsNameTheSwitch) {
   const std::pair<Words, const char*> cases[] = {
@@ -549,19 +560,35 @@ TEST_F(SwitchTest, TextOutputFile) {
   EXPECT_STREQ(runState.textOutputPath, "other.txt");
 }
 
-TEST_F(SwitchTest, FileBansRefuseTheRestOfTheLine) {
-  for (const Words& words : {Words{"-0o", "-o", "x.kv", "-v"}, Words{"-0o", "-os", "x", "-v"},
-                             Words{"-0o", ">", "x", "-v"}, Words{"-0o", "-o"}}) {
-    TearDown();
-    SetUp();
-    int result = -9;
-    EXPECT_EQ(ParseWithMessage(words, &result), "Kestavon: The switch -o is not allowed now.\n\n");
-    EXPECT_EQ(result, -1);
-    EXPECT_EQ(runState.chartOutputPath, nullptr);
-    EXPECT_EQ(runState.textOutputPath, nullptr);
-    EXPECT_EQ(settings.chartFileOutput, 0);
-    EXPECT_EQ(settings.pass.chartListing, 0);
-  }
+struct WordsCase {
+  Words words;
+};
+
+void PrintTo(const WordsCase& c, std::ostream* out) { *out << JoinWords(c.words); }
+
+class FileOutputBanTest : public SwitchTest, public ::testing::WithParamInterface<WordsCase> {};
+
+TEST_P(FileOutputBanTest, RefusesTheRestOfTheLine) {
+  int result = -9;
+  EXPECT_EQ(ParseWithMessage(GetParam().words, &result),
+            "Kestavon: The switch -o is not allowed now.\n\n");
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(runState.chartOutputPath, nullptr);
+  EXPECT_EQ(runState.textOutputPath, nullptr);
+  EXPECT_EQ(settings.chartFileOutput, 0);
+  EXPECT_EQ(settings.pass.chartListing, 0);
+}
+
+const WordsCase FileOutputBanCases[] = {
+    {{"-0o", "-o", "x.kv", "-v"}},
+    {{"-0o", "-os", "x", "-v"}},
+    {{"-0o", ">", "x", "-v"}},
+    {{"-0o", "-o"}},
+};
+INSTANTIATE_TEST_SUITE_P(FileBans, FileOutputBanTest, ::testing::ValuesIn(FileOutputBanCases),
+                         NameOfCase<WordsCase>);
+
+TEST_F(SwitchTest, FileInputBanRefusesTheRestOfTheLine) {
   int result = -9;
   EXPECT_EQ(ParseWithMessage({"=0i", "-i2", "x", "-v"}, &result),
             "Kestavon: The switch -i is not allowed now.\n\n");
@@ -588,23 +615,31 @@ TEST_F(SwitchTest, ChartFileIntoASlotKeepsTheCurrentChart) {
   std::remove(path.c_str());
 }
 
-TEST_F(SwitchTest, RelationModes) {
-  const std::pair<Words, int> modes[] = {
-      {{"-r", "nul", "nul"}, 1},   {{"-rc", "nul", "nul"}, 2}, {{"-rm", "nul", "nul"}, 3},
-      {{"-rd", "nul", "nul"}, 4},  {{"-rb", "nul", "nul"}, 5}, {{"-r0", "nul", "nul"}, -1},
-      {{"-rt", "nul", "nul"}, -4}, {{"-rp", "nul", "nul"}, -5}, {{"-r3"}, -2},
-      {{"-r4"}, -3},               {{"-r2"}, -1},              {{"-r", "nul", "nul", "_r"}, 0},
-      {{"-r3", "-r1"}, 0},         {{"-y", "nul"}, -1},        {{"-yt", "nul"}, -4},
-      {{"-yd", "nul"}, 4},         {{"-yb", "nul"}, 5},        {{"-yp0", "nul"}, -5},
-  };
-  for (const auto& [words, mode] : modes) {
-    TearDown();
-    SetUp();
-    ASSERT_EQ(Parse(words), 1) << words[0];
-    EXPECT_EQ(settings.relationMode, mode) << words[0];
-  }
-  EXPECT_EQ(settings.solarArc, 1);  // from -yp0
+const FieldCase RelationModeCases[] = {
+    {{"-r", "nul", "nul"}, &settings.relationMode, 1},
+    {{"-rc", "nul", "nul"}, &settings.relationMode, 2},
+    {{"-rm", "nul", "nul"}, &settings.relationMode, 3},
+    {{"-rd", "nul", "nul"}, &settings.relationMode, 4},
+    {{"-rb", "nul", "nul"}, &settings.relationMode, 5},
+    {{"-r0", "nul", "nul"}, &settings.relationMode, -1},
+    {{"-rt", "nul", "nul"}, &settings.relationMode, -4},
+    {{"-rp", "nul", "nul"}, &settings.relationMode, -5},
+    {{"-r3"}, &settings.relationMode, -2},
+    {{"-r4"}, &settings.relationMode, -3},
+    {{"-r2"}, &settings.relationMode, -1},
+    {{"-r", "nul", "nul", "_r"}, &settings.relationMode, 0},
+    {{"-r3", "-r1"}, &settings.relationMode, 0},
+    {{"-y", "nul"}, &settings.relationMode, -1},
+    {{"-yt", "nul"}, &settings.relationMode, -4},
+    {{"-yd", "nul"}, &settings.relationMode, 4},
+    {{"-yb", "nul"}, &settings.relationMode, 5},
+    {{"-yp0", "nul"}, &settings.relationMode, -5},
+    {{"-yp0", "nul"}, &settings.solarArc, 1},
+};
+INSTANTIATE_TEST_SUITE_P(RelationModes, FieldSwitchTest, ::testing::ValuesIn(RelationModeCases),
+                         NameOfCase<FieldCase>);
 
+TEST_F(SwitchTest, RelationFilesGoToTheSlotsWithTheirWeights) {
   // The second file goes to the second slot; the current chart is given
   // back its value before the first file loads.
   lastChart.month = 7;
@@ -704,9 +739,9 @@ TEST_F(SwitchTest, RestrictionSwitches) {
   EXPECT_EQ(settings.includeCusps, 1);
 
   ASSERT_EQ(Parse({"=RTU"}), 1);
-  EXPECT_EQ(TransitRestrictTable[43], 1);
-  EXPECT_EQ(TransitRestrictTable[89], 1);
-  EXPECT_EQ(TransitRestrictTable[42], 0);
+  EXPECT_EQ(TransitRestrictTable[ObjFirstStar], 1);
+  EXPECT_EQ(TransitRestrictTable[ObjLastStar], 1);
+  EXPECT_EQ(TransitRestrictTable[ObjPoseidon], 0);
   ASSERT_EQ(Parse({"-RTC", "5"}), 1);
   EXPECT_EQ(TransitRestrictTable[22], 1);
   EXPECT_EQ(TransitRestrictTable[5], 1);
@@ -724,7 +759,7 @@ TEST_F(SwitchTest, OrbsAnglesAndForcedPositions) {
   ASSERT_EQ(Parse({"-Ao", "3", "5.5", "-Aa", "Tri", "119", "-Am", "Star", "2", "-Ad", "2", "0.5"}), 1);
   EXPECT_EQ(AspectOrbTable[3], 5.5);
   EXPECT_EQ(AspectAngleTable[4], 119.0);
-  EXPECT_EQ(ObjectMaxOrbTable[43], 2.0);
+  EXPECT_EQ(ObjectMaxOrbTable[ObjStarEntry], 2.0);
   EXPECT_EQ(ObjectOrbAddTable[2], 0.5);
 
   ASSERT_EQ(Parse({"-F", "Sun", "Leo", "10.30"}), 1);
