@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "compute/aspect_grid.h"
-#include "data/names.h"
 #include "reports/chart_text.h"
 #include "reports/interpretation.h"
 #include "shell/helpers.h"

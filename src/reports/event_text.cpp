@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "data/names.h"
 #include "data/tables.h"
 #include "reports/chart_text.h"
 #include "shell/helpers.h"

@@ -1,5 +1,4 @@
 // The paragraphs under the events of the searches and under transits.
-#include "data/names.h"
 #include "reports/chart_text.h"
 #include "reports/event_text.h"
 #include "reports/interpretation.h"
