@@ -385,13 +385,13 @@ class Chart:
         self.julian_day = float(swetest(self.when() + ["-p0", "-fJ"])[0])
 
     def cast_forced(self, forced):
-        """A chart given by its positions: {object: (longitude, speed)} and cusps."""
-        cusps = forced.pop("cusps")
+        """A chart given by its positions: ({object: (longitude, speed)}, cusps 1 to 12)."""
+        positions, cusps = forced
         for i in range(1, 13):
             self.cusp[i] = cusps[i - 1]
         for o in range(43):
             self.lonof[o], self.latof[o], self.speed[o] = 0.0, 0.0, 0.0
-        for o, (lon, speed) in forced.items():
+        for o, (lon, speed) in positions.items():
             self.lonof[o], self.speed[o] = lon, speed
         self.month = -1
 
@@ -409,10 +409,10 @@ class Chart:
 
 class Options:
     def __init__(self, aspects=5, applying=False, skip_minor=False, seconds=False,
-                 box=False, summary=True, midpoint_aspects=False, width=80):
+                 box=False, summary=True, midpoint_aspects=False):
         self.aspects, self.applying, self.skip_minor = aspects, applying, skip_minor
         self.seconds, self.box, self.summary = seconds, box, summary
-        self.midpoint_aspects, self.width = midpoint_aspects, width
+        self.midpoint_aspects = midpoint_aspects
 
 
 def is_minor_cusp(o):
@@ -1087,15 +1087,15 @@ def main():
               8: (15.0, 0.05), 9: (352.5, 0.02), 10: (298.0, -0.03), 11: (5.5, 0.07),
               12: (120.0, 0.3), 13: (180.0, 0.2), 14: (200.0, 0.2), 15: (220.0, 0.3),
               16: (75.0, -0.05), 18: (140.0, 0.1), 19: (250.0, 0.0), 20: (160.0, 0.0),
-              21: (10.0, 0.0),
-              "cusps": [10, 40, 70, 110, 140, 165, 190, 220, 250, 290, 320, 345]}
-    pieces = dict(forced)
-    positions = Chart(0, 0, 0, 0, 0, 0, 0, 0, "Test", "Here", forced=forced)
+              21: (10.0, 0.0)}
+    cusps = [10, 40, 70, 110, 140, 165, 190, 220, 250, 290, 320, 345]
+    positions = Chart(0, 0, 0, 0, 0, 0, 0, 0, "Test", "Here", forced=(forced, cusps))
+    # The file gives cusps 4 to 9; each sets the opposite cusp too.
     lines = "@0204  ; Kestavon chart positions.\n-zi \"Test\" \"Here\"\n"
-    for o, (lon, speed) in sorted((k, v) for k, v in pieces.items() if k != "cusps"):
+    for o, (lon, speed) in sorted(forced.items()):
         lines += "-YF %d %d %d %.9f, 0 0.000000000, %.9f 1.000000000\n" % (
             o, int(lon) % 30, int(lon) // 30 + 1, (lon - int(lon)) * 60, speed)
-    for o, c in zip(range(25, 31), pieces["cusps"][3:9]):
+    for o, c in zip(range(25, 31), cusps[3:9]):
         lines += "-YF %d %d %d %.9f, 0 0.000000000, 0.000000000 0.000000000\n" % (
             o, int(c) % 30, int(c) // 30 + 1, (c - int(c)) * 60)
     write_case(folder, "text_wheel_positions_chart",
