@@ -9,6 +9,8 @@
 #include "data/names.h"
 #include "data/stars.h"
 #include "data/tables.h"
+#include "reports/chart_text.h"
+#include "reports/interpretation.h"
 #include "shell/format.h"
 #include "compute/dates.h"
 #include "shell/helpers.h"
@@ -25,20 +27,8 @@ constexpr int ListingMinimumLines = 20;
 // Width of an object line without seconds; filler lines start with as many blanks.
 constexpr int ObjectLineWidth = 51;
 
-// A name or place is present when its text is not empty; text in any
-// encoding (an accented UTF-8 name too) counts.
-bool HasText(const char* text) { return text != nullptr && text[0] != '\0'; }
-
 // Fortune, Vertex, East Point and the cusps have no latitude or speed of their own.
 bool IsDerivedPoint(int object) { return object >= ObjFortune && object <= ObjLastCusp; }
-
-bool IsCusp(int object) { return object >= ObjFirstCusp && object <= ObjLastCusp; }
-
-char ZoneLetter(double daylightOffset) {
-  if (daylightOffset == 0.0) return 'S';
-  if (daylightOffset == 1.0) return 'D';
-  return 'A';
-}
 
 void WriteObjectColumns(int object) {
   const PositionSet& pos = currentPositions;
@@ -56,7 +46,7 @@ void WriteObjectColumns(int object) {
   else
     WriteText(FormatSignedDegrees(pos.latitude[object]));
 
-  if (IsCusp(object))
+  if (IsCuspObject(object))
     WriteRepeatedChar(' ', 4);
   else
     WriteFormatted(" (%c)", BuildDignityCode(object, static_cast<int>(longitude) / 30 + 1)[0]);
@@ -67,7 +57,7 @@ void WriteObjectColumns(int object) {
   SetTextColor(-1);
 
   // The object judged in the sign numbered like its house.
-  if (IsCusp(object))
+  if (IsCuspObject(object))
     WriteRepeatedChar(' ', 4);
   else
     WriteFormatted("[%c] ", BuildDignityCode(object, house)[0]);
@@ -156,8 +146,8 @@ void WriteDecanColumn(int object) {
 
 void PrintChartHeader() {
   const ChartInput& chart = mainChart;
-  const bool named = HasText(chart.name);
-  const bool placed = HasText(chart.place);
+  const bool named = HasChartText(chart.name);
+  const bool placed = HasChartText(chart.place);
   // With seconds shown the title of an unnamed chart is kept short.
   const bool longTitle = !runState.showSeconds || named;
 
@@ -188,7 +178,14 @@ void PrintPositionList() {
   ChartTally tally;
   ComputeChartTally(tally);
   PrintChartHeader();
-  // Under -I the interpretation of the positions will take the listing's place.
+  if (settings.interpretation) {
+    if (settings.relationMode == RelationOverlay) {
+      InterpretOverlayPositions();
+    } else {
+      InterpretPositions();
+    }
+    return;
+  }
 
   const bool seconds = settings.displaySeconds != 0;
   const bool declinations = settings.rightAscensionPositions != 0;
@@ -200,7 +197,7 @@ void PrintPositionList() {
     WriteFormatted("Body  Locat. Ret. %s. Rul.      House  Rul. Veloc.    %s Houses.\n",
                    declinations ? "Decl" : "Lati", HouseSystemNameTable[settings.houseSystem]);
   }
-  if (!HasText(mainChart.name) && !HasText(mainChart.place)) WriteText("\n");
+  if (!HasChartText(mainChart.name) && !HasChartText(mainChart.place)) WriteText("\n");
 
   int j = 0;
   for (int object = 0; object <= ObjLastUranian; object++) {

@@ -1,6 +1,12 @@
 #include "reports/text_charts.h"
 
+#include "compute/aspect_grid.h"
+#include "reports/aspect_grid_chart.h"
+#include "reports/aspect_lists.h"
 #include "reports/chart_listing.h"
+#include "reports/comparison_charts.h"
+#include "reports/configurations.h"
+#include "reports/text_wheel.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
@@ -13,6 +19,68 @@ void BeginChart() {
 }
 
 void EndChart() { runState.separatorPending = 1; }
+
+// The comparison modes keep the two charts apart and use the cross-chart printers.
+bool IsComparisonMode() { return settings.relationMode < 0; }
+
+// The grid of -g shows every aspect: -YC is off while it is filled.
+bool FillUnfilteredGrid(bool comparison) {
+  const int saved = settings.skipMinorCuspAspects;
+  settings.skipMinorCuspAspects = 0;
+  const bool filled = comparison ? FillComparisonGrid(settings.pass.gridConfigurations != 0)
+                                 : FillAspectGrid(false);
+  settings.skipMinorCuspAspects = saved;
+  return filled;
+}
+
+// Steps 3 to 5: the grid with its configurations, the aspect list and the
+// midpoint list. The configurations and the lists honour -YC; the lists share
+// one fill, and reuse the grid's when -YC is off. False when the grid could
+// not be had: nothing more is printed in the pass.
+bool PrintGridCharts() {
+  const bool comparison = IsComparisonMode();
+  bool gridReady = false;
+  if (settings.pass.chartGrid) {
+    BeginChart();
+    if (!FillUnfilteredGrid(comparison)) return false;
+    if (comparison) {
+      PrintComparisonGrid();
+    } else {
+      PrintAspectGrid();
+      gridReady = !settings.skipMinorCuspAspects;
+      if (settings.pass.gridConfigurations) {
+        WriteChar('\n');
+        if (settings.skipMinorCuspAspects && !FillAspectGrid(false)) return false;
+        PrintAspectConfigurations();
+      }
+    }
+    EndChart();
+  }
+  if (settings.pass.chartAspectList) {
+    BeginChart();
+    if (comparison) {
+      if (!FillComparisonGrid(false)) return false;
+      PrintComparisonAspectList();
+    } else {
+      if (!gridReady && !FillAspectGrid(false)) return false;
+      gridReady = true;
+      PrintAspectList();
+    }
+    EndChart();
+  }
+  if (settings.pass.chartMidpoints) {
+    BeginChart();
+    if (comparison) {
+      if (!FillComparisonGrid(true)) return false;
+      PrintComparisonMidpointList();
+    } else {
+      if (!gridReady && !FillAspectGrid(false)) return false;
+      PrintMidpointList();
+    }
+    EndChart();
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -27,6 +95,12 @@ void PrintTextCharts(int progressed) {
     PrintPositionList();
     EndChart();
   }
+  if (settings.pass.chartWheel) {
+    BeginChart();
+    PrintTextWheel();
+    EndChart();
+  }
+  if (!PrintGridCharts()) return;
 
   // Nothing selected: the position listing is the chart of the pass.
   if (!runState.separatorPending) {

@@ -15,6 +15,7 @@
 #include "compute/positions.h"
 #include "data/stars.h"
 #include "data/tables.h"
+#include "reports/info_screens.h"
 #include "reports/text_charts.h"
 #include "shell/command_line.h"
 #include "shell/files.h"
@@ -27,6 +28,13 @@
 #include "shell/value_parse.h"
 
 namespace {
+
+void CloseTextOutput() {
+  if (runState.outputFile != stdout) {
+    std::fclose(runState.outputFile);
+    runState.outputFile = stdout;
+  }
+}
 
 void RestrictInBothTables(int first, int last) {
   for (int object = first; object <= last; object++) {
@@ -94,6 +102,12 @@ void RunChartPass() {
     }
   }
 
+  // A screen printed while no chart was given ends the pass here.
+  if (PrintInfoScreens()) {
+    CloseTextOutput();
+    FreeAspectGrid();
+    return;
+  }
   if (runState.separatorPending) {
     WriteText("\n\n");
     runState.separatorPending = 0;
@@ -116,10 +130,7 @@ void RunChartPass() {
 
   if (!settings.graphicsOutput) PrintTextCharts(runState.progressedTransits);
   if (settings.chartFileOutput) WriteChartFile();
-  if (runState.outputFile != stdout) {
-    std::fclose(runState.outputFile);
-    runState.outputFile = stdout;
-  }
+  CloseTextOutput();
   FreeAspectGrid();
 }
 
