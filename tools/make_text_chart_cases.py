@@ -971,7 +971,7 @@ def chart_args(c):
 
 def write_case(folder, name, comment, args, stdout, files=None):
     text = comment.rstrip("\n") + "\n"
-    text += "=== env SE_EPHE_PATH=%s\n" % EPHE
+    text += "=== env\nSE_EPHE_PATH=%s\n" % EPHE
     for file_name, content in (files or {}).items():
         text += "=== file %s\n%s" % (file_name, content)
     text += "=== args\n%s -YQ 0\n=== stdout\n%s=== stderr\n=== status\n0\n" % (args, stdout)
