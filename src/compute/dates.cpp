@@ -122,3 +122,18 @@ double RotateSphericalCoordinates(double& longitude, double& latitude, double an
   latitude = std::asin(z);
   return latitude;
 }
+
+void ConvertEclipticToHorizon(double& azimuth, double& altitude, double longitude,
+                              double latitude, double geographicLongitude,
+                              double geographicLatitude, double siderealAngle) {
+  double ra = longitude * RadiansPerDegree;
+  double declination = latitude * RadiansPerDegree;
+  RotateSphericalCoordinates(ra, declination, ConstObliquity);
+  // The hour angle plus 90 degrees; the geographic longitude goes in and out
+  // again, so it does not change the result.
+  double h = NormalizeDegrees((siderealAngle - ra + geographicLongitude) * DegreesPerRadian);
+  h = NormalizeDegrees(h - geographicLongitude * DegreesPerRadian + 90.0) * RadiansPerDegree;
+  RotateSphericalCoordinates(h, declination, HalfPi - geographicLatitude);
+  azimuth = 360.0 - h * DegreesPerRadian;
+  altitude = declination * DegreesPerRadian;
+}

@@ -22,3 +22,12 @@ void ConvertPolarToRectangular(double& x, double& y, double angle, double radius
 void ConvertRectangularToPolar(double& angle, double& radius, double x, double y);
 double RotateSphericalLongitude(double latitude, double longitude, double angle);
 double RotateSphericalCoordinates(double& longitude, double& latitude, double angle);
+
+// Azimuth (degrees from the east point through north: east 0, north 90, west
+// 180, south 270) and altitude (degrees above the horizon) of an ecliptic
+// longitude and latitude (degrees) for a place (radians) and a sidereal angle,
+// the RAMC (radians). The fixed obliquity ConstObliquity turns the position
+// into the equator first.
+void ConvertEclipticToHorizon(double& azimuth, double& altitude, double longitude,
+                              double latitude, double geographicLongitude,
+                              double geographicLatitude, double siderealAngle);
