@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "compute/aspect_grid.h"
+#include "compute/positions.h"
+#include "shell/run_loop.h"
+#include "shell/run_state.h"
+#include "shell/settings.h"
 #include "device/graphic_settings.h"
 #include "device/graphic_state.h"
 #include "saved_globals.h"
@@ -71,6 +76,23 @@ class GraphicsTest : public SavedGlobalsTest {
       for (int x = 0; x < 2 * graphicState.rowBytes; x++)
         if (Pixel(x, row) != 0) inked.push_back({x, row});
     return inked;
+  }
+  // A chart laid out by hand: cusps every 30 degrees from an Ascendant at 100,
+  // the Sun to Pluto at the longitudes given (the rest at 0), only the Sun to
+  // Pluto shown. The chart data are those of 15 June 1990, 10:05, 100W 40N.
+  void SetUpSampleChart(const std::vector<double>& planets = {10.0, 55.0, 80.0, 130.0, 200.0, 250.0,
+                                                             290.0, 320.0, 340.0, 355.0}) {
+    currentPositions = PositionSet{};
+    for (int i = 1; i <= 12; i++) currentPositions.cusp[i] = std::fmod(100.0 + 30.0 * (i - 1), 360.0);
+    for (size_t i = 0; i < planets.size(); i++) {
+      currentPositions.longitude[i + 1] = planets[i];
+      currentPositions.speed[i + 1] = 0.01;
+    }
+    for (int object = 0; object < 90; object++) RestrictTable[object] = object < 1 || object > 10;
+    ChartInput chart{6, 15, 1990, 10.05, 0.0, 6.0, 100.0, 40.0, "", ""};
+    currentChart = mainChart = chart;
+    runState.julianCenturies = 0.9045;
+    ResolveObjectColors();
   }
   // The band in memory as rows of hexadecimal digits.
   std::vector<std::string> Picture() const {
