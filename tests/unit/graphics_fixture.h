@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "compute/aspect_grid.h"
+#include "compute/chart.h"
 #include "compute/positions.h"
 #include "shell/run_loop.h"
 #include "shell/run_state.h"
@@ -49,14 +50,16 @@ class GraphicsTest : public SavedGlobalsTest {
   }
 
   // A cleared bitmap of width x height pixels in memory, drawn in colour with
-  // the default colours, white (15) ink on black.
+  // the default colours, white (15) ink on black; the chart kind is kept.
   void StartBitmap(int width, int height) {
+    const int mode = graphicState.graphMode;
     graphicSettings.width = width;
     graphicSettings.height = height;
     graphicSettings.bitmapOutput = 1;
     graphicSettings.postScriptOutput = 0;
     graphicSettings.metafileOutput = 0;
     graphicState = GraphicState{};
+    graphicState.graphMode = mode;
     graphicState.outputOn = 1;
     graphicState.rowBytes = (width + 1) / 2;
     graphicState.glyphScale = 1;
@@ -88,6 +91,7 @@ class GraphicsTest : public SavedGlobalsTest {
       currentPositions.longitude[i + 1] = planets[i];
       currentPositions.speed[i + 1] = 0.01;
     }
+    AssignObjectHouses();
     for (int object = 0; object < 90; object++) RestrictTable[object] = object < 1 || object > 10;
     ChartInput chart{6, 15, 1990, 10.05, 0.0, 6.0, 100.0, 40.0, "", ""};
     currentChart = mainChart = chart;

@@ -27,9 +27,7 @@ class WheelTest : public GraphicsTest {
     graphicState.graphMode = GraphModeWheel;
   }
   void DrawWheel() {
-    const int mode = graphicState.graphMode;
     StartBitmap(480, 480);
-    graphicState.graphMode = mode;
     InitGraphicsColors();
     graphicState.glyphScale = 2;
     DrawSingleWheel();
