@@ -7,7 +7,6 @@
 #include "device/graphic_settings.h"
 #include "shell/output.h"
 
-GraphicSettings graphicSettings;
 GraphicState graphicState;
 
 const uint32_t PaletteRgbTable[ColorCount] = {

@@ -199,6 +199,14 @@ TEST_F(InfoColumnTest, WithoutTheColumnOnlyTheCornersAreDrawn) {
     EXPECT_EQ(drawn_[469][479], '8') << variant;
     EXPECT_EQ(drawn_[240][240], '0') << variant;
   }
+  // An odd text width: fans of lines from a point 480 / 8 in from each
+  // corner to the edges, dim and page colour in turn.
+  settings.textColumns = 81;
+  DrawColumn();
+  EXPECT_EQ(drawn_[0][1], '8');
+  EXPECT_EQ(drawn_[1][0], '8');
+  EXPECT_EQ(drawn_[478][479], '8');
+  EXPECT_EQ(drawn_[60][60], '8');
 }
 
 }  // namespace

@@ -57,6 +57,11 @@ TEST_F(PrimitiveTest, InkBeforeAnyColourIsTheForeground) {
   DrawPoint(2, 2);
   EXPECT_EQ(Pixel(2, 2), 14);
   EXPECT_EQ(Pixel(3, 2), 0);  // the neighbour in the same byte keeps its colour
+  // A colour outside the palette cannot spill into the neighbouring pixel.
+  SetDrawColor(0x13);
+  DrawPoint(5, 2);
+  EXPECT_EQ(Pixel(5, 2), 14);
+  EXPECT_EQ(Pixel(4, 2), 0);
 }
 
 TEST_F(PrimitiveTest, RectanglesAreCutAtTheEdges) {
