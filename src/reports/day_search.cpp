@@ -59,6 +59,9 @@ void FindStepEvents(SearchEventList& list, int k, double stepMinutes, bool progr
   auto add = [&](int object, int code, int second, double fraction, int sign1, int sign2) {
     list.Add(SearchEvent{object, code, second, (k - 1 + fraction) * stepMinutes, sign1, sign2, 0});
   };
+  double motion[ObjCount];
+  for (int i = 0; i <= ObjLast; i++) motion[i] = MeasureArcDistance(p1.longitude[i], p2.longitude[i]);
+  const int aspects = std::min(settings.aspectCount, int{AspectCount});
   for (int i = 0; i <= ObjLast; i++) {
     if (!IsSearchedObject(i, progressed)) continue;
     const int leftSign = SignIndexOfLongitude(p1.longitude[i]) + 1;
@@ -70,10 +73,13 @@ void FindStepEvents(SearchEventList& list, int k, double stepMinutes, bool progr
       add(i, EventStation, p2.speed[i] < 0.0 ? 1 : 0, fraction, leftSign, leftSign);
     for (int j = i + 1; j <= ObjLast; j++) {
       if (!IsSearchedObject(j, progressed)) continue;
-      for (int aspect = 1; aspect <= std::min(settings.aspectCount, int{AspectCount}); aspect++) {
-        if (!IsAspectAllowed(i, aspect, j)) continue;
-        if (!FindMovingAspect(p1.longitude[i], p2.longitude[i], p1.longitude[j],
-                              p2.longitude[j], AspectAngleTable[aspect], fraction))
+      const double separation = MeasureArcDistance(p1.longitude[i], p1.longitude[j]);
+      const double reach = motion[i] + motion[j];
+      for (int aspect = 1; aspect <= aspects; aspect++) {
+        if (IsAspectOutOfReach(separation, AspectAngleTable[aspect], reach) ||
+            !FindMovingAspect(p1.longitude[i], p2.longitude[i], p1.longitude[j],
+                              p2.longitude[j], AspectAngleTable[aspect], fraction) ||
+            !IsAspectAllowed(i, aspect, j))
           continue;
         add(i, aspect, j, fraction, SignAtFraction(p1.longitude[i], p2.longitude[i], fraction),
             SignAtFraction(p1.longitude[j], p2.longitude[j], fraction));

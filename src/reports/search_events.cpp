@@ -25,6 +25,7 @@ double WithinStep(double fraction) {
 
 int SpeedSign(double speed) { return static_cast<int>(GetRealSign(speed)); }
 
+
 }  // namespace
 
 double ReduceArc(double difference) {

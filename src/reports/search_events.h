@@ -70,6 +70,16 @@ int SignIndexOfLongitude(double longitude);
 bool FindSignChange(double p1, double p2, double& fraction);
 // The speed changed its sign.
 bool FindStation(double speed1, double speed2, double& fraction);
+// The separation of two objects changes in a step by no more than the sum of
+// their motions (arcs, degrees): an aspect angle farther from the separation
+// at the start cannot be reached, and the rules below would find nothing
+// there. The searches test it first, since most pairs are far from most
+// aspects in any one step.
+inline bool IsAspectOutOfReach(double separation, double angle, double motion) {
+  const double gap = separation - angle;
+  return gap > motion + 1e-9 || -gap > motion + 1e-9;
+}
+
 // Two moving objects a and b reach the aspect angle.
 bool FindMovingAspect(double a1, double a2, double b1, double b2, double angle,
                       double& fraction);

@@ -78,16 +78,21 @@ void FindStepTransits(SearchEventList& list, const TransitSpan& span, const Posi
                       int step, double stepMinutes) {
   const PositionSet& p1 = chartPositions1;
   const PositionSet& p2 = chartPositions2;
+  double motion[ObjLastUranian + 1];
+  for (int t = 0; t <= ObjLastUranian; t++)
+    motion[t] = MeasureArcDistance(p1.longitude[t], p2.longitude[t]);
   for (int n = 0; n <= ObjLast; n++) {
     if (RestrictTable[n]) continue;
     for (int t = 0; t <= ObjLastUranian; t++) {
       if (!IsTransitingObject(span, t, n)) continue;
+      const double separation = MeasureArcDistance(p1.longitude[t], natal.longitude[n]);
       for (int aspect = 1; aspect <= span.aspects; aspect++) {
-        if (!IsAspectAllowed(n, aspect, t)) continue;
         double fraction = 0.0;
         int exactSign = 0;
-        if (!FindFixedAspect(p1.longitude[t], p2.longitude[t], natal.longitude[n],
-                             AspectAngleTable[aspect], fraction, exactSign))
+        if (IsAspectOutOfReach(separation, AspectAngleTable[aspect], motion[t]) ||
+            !FindFixedAspect(p1.longitude[t], p2.longitude[t], natal.longitude[n],
+                             AspectAngleTable[aspect], fraction, exactSign) ||
+            !IsAspectAllowed(n, aspect, t))
           continue;
         list.Add(SearchEvent{t, aspect, n, (step - 1 + fraction) * stepMinutes, exactSign, 0,
                              MotionOfStep(p1.speed[t], p2.speed[t])});
