@@ -360,6 +360,41 @@ TEST_F(TimeSearchTest, TheLastEventPrintedIsRecalledBySet) {
   EXPECT_EQ(lastChart.longitude, settings.defaultLongitude);
 }
 
+// A paragraph joined back into one line: continuation lines begin with two blanks.
+std::string Unwrapped(const std::string& text) {
+  std::string joined;
+  for (size_t i = 0; i < text.size(); i++) {
+    if (text.compare(i, 3, "\n  ") == 0) {
+      joined += ' ';
+      i += 2;
+    } else {
+      joined += text[i];
+    }
+  }
+  return joined;
+}
+
+TEST_F(TimeSearchTest, InterpretationOfStationsAspectsAndTransits) {
+  const std::string month = Unwrapped(RunPass(
+      {"-qa", "4", "1", "2024", "12:00", "5:30E", "77:13E", "28:37N", "-dm", "-I", "-R0", "3", "5", "7"}));
+  EXPECT_NE(month.find("S/R\nEnergy representing thoughts, intellect, and communicative activity "
+                       "will tend to manifest in an independent, backward, introverted manner.\n"),
+            std::string::npos) << month;
+  EXPECT_NE(month.find("Saturn\nEnergy representing will, energy, activity, and aggressive, "
+                       "assertive tendencies is connected and fused together with energies of "
+                       "part of mind that is disciplined, respectful, and solitary. They will "
+                       "affect each other prominently.\n"),
+            std::string::npos) << month;
+  std::vector<std::string> args = Natal;
+  args.insert(args.end(), {"-zi", "Ann", "Here", "-t", "3", "2024", "-I", "-R0", "9", "-RT0", "1"});
+  const std::string transit = Unwrapped(RunPass(args));
+  EXPECT_NE(transit.find("trans     Sun (Pis) Sex natal [Cap] Neptune\nEnergy representing "
+                         "spirit, ego, image of self, and sense of aliveness has opportunity for "
+                         "growth, exchange, and harmony in relation with Ann's intuitive, "
+                         "spiritual, compassionate, psychic nature.\n"),
+            std::string::npos) << transit;
+}
+
 TEST_F(TimeSearchTest, InterpretationFollowsEachEventLine) {
   const std::string day = RunPass({"-qa", "3", "20", "2024", "0:00", "0", "0:07W", "51:30N",
                                    "-zi", "Ann", "Here", "-d", "-I", "-R0", "1", "2", "3"});
