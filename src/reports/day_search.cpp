@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "compute/aspect_grid.h"
 #include "compute/chart.h"
 #include "compute/dates.h"
 #include "compute/positions.h"
-#include "compute/aspect_grid.h"
 #include "data/names.h"
 #include "data/tables.h"
 #include "reports/event_text.h"

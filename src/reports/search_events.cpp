@@ -3,15 +3,12 @@
 #include <cmath>
 
 #include "compute/chart.h"
-#include "compute/dates.h"
 #include "data/tables.h"
-#include "reports/chart_text.h"
 #include "reports/event_text.h"
 #include "reports/interpretation.h"
 #include "shell/format.h"
 #include "shell/helpers.h"
 #include "shell/output.h"
-#include "shell/run_state.h"
 #include "shell/settings.h"
 
 namespace {
