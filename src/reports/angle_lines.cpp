@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "compute/dates.h"
+#include "compute/angle_lines.h"
 #include "compute/positions.h"
 #include "data/tables.h"
 #include "reports/chart_text.h"
@@ -39,8 +39,6 @@ struct FreeBlock {
 };
 
 struct ObjectLines {
-  double rightAscension;
-  double declination;
   double midheaven;  // longitudes, degrees west positive, -180..180
   double nadir;
   double ascendant, previousAscendant;
@@ -50,12 +48,6 @@ struct ObjectLines {
 
 bool IsShown(int object) {
   return !RestrictTable[object] && (object < ObjFortune || object > ObjLastCusp);
-}
-
-// An angle brought into (-pi, pi].
-double IntoHalfTurns(double a) {
-  a = NormalizeRadians(a);
-  return a > Pi ? a - TwoPi : a;
 }
 
 int SignOf(double x) { return static_cast<int>(GetRealSign(x)); }
@@ -165,18 +157,9 @@ void PrintAngleLineLocations() {
     table->count = 0;
   }
 
-  const PositionSet& pos = currentPositions;
+  EquatorialPosition equator[ObjCount];
+  ComputeAngleLineEquator(equator);
   ObjectLines lines[ObjCount] = {};
-  for (int i = 0; i <= ObjLast; i++) {
-    if (RestrictTable[i] && i != ObjMidheaven) continue;
-    double lon = ((i == ObjMidheaven ? runState.midheaven : pos.longitude[i]) -
-                  runState.siderealOffset + settings.siderealAdjustment) *
-                 RadiansPerDegree;
-    double lat = pos.latitude[i] * RadiansPerDegree;
-    RotateSphericalCoordinates(lon, lat, ConstObliquity);
-    lines[i].rightAscension = lon;
-    lines[i].declination = lat;
-  }
 
   WriteText("Object :");
   for (int i = 0; i <= ObjLast; i++) {
@@ -190,31 +173,27 @@ void PrintAngleLineLocations() {
     if (IsShown(i)) WriteText(" ###");
 
   WriteText("\nMidheav: ");
-  if (placeLongitude < 0.0) placeLongitude += 360.0;
-  const double mcAscension = lines[ObjMidheaven].rightAscension;
+  placeLongitude = ShiftedChartLongitude(placeLongitude);
+  const double mcAscension = equator[ObjMidheaven].rightAscension;
   for (int i = 0; i <= ObjLast; i++) {
     if (!IsShown(i)) continue;
-    double h = placeLongitude + IntoHalfTurns(mcAscension - lines[i].rightAscension) * DegreesPerRadian;
-    if (h > 180.0) h -= 360.0;
-    lines[i].midheaven = h;
+    lines[i].midheaven = ComputeMidheavenLine(equator[i].rightAscension, mcAscension, placeLongitude);
     SetTextColor(ObjectColor(i));
-    WriteLongitude(h);
+    WriteLongitude(lines[i].midheaven);
   }
   SetTextColor(-1);
   WriteText("\nNadir  : ");
   for (int i = 0; i <= ObjLast; i++) {
     if (!IsShown(i)) continue;
-    double h = lines[i].midheaven + 180.0;
-    if (h > 180.0) h -= 360.0;
-    lines[i].nadir = h;
+    lines[i].nadir = ComputeNadirLine(lines[i].midheaven);
     SetTextColor(ObjectColor(i));
-    WriteLongitude(h);
+    WriteLongitude(lines[i].nadir);
   }
   SetTextColor(-1);
   WriteText("\nZenith : ");
   for (int i = 0; i <= ObjLast; i++) {
     if (!IsShown(i)) continue;
-    const double d = lines[i].declination;
+    const double d = equator[i].declination;
     SetTextColor(ObjectColor(i));
     WriteFormatted("%3.0f%c", std::fabs(d * DegreesPerRadian), d >= 0.0 ? 'n' : 's');
     lines[i].ascendant = lines[i].previousAscendant = NoLine;
@@ -222,8 +201,7 @@ void PrintAngleLineLocations() {
   }
   WriteText("\n\n");
 
-  const double siderealAngle =
-      NormalizeDegrees(mcAscension * DegreesPerRadian + placeLongitude) * RadiansPerDegree;
+  const double greenwichAngle = ComputeGreenwichAngle(mcAscension, placeLongitude);
   const int step = settings.angleLineStep > 0 ? settings.angleLineStep : 5;
   for (int latitude = 80; latitude >= -80; latitude -= step) {
     const double phi = latitude * RadiansPerDegree;
@@ -233,13 +211,10 @@ void PrintAngleLineLocations() {
       if (!IsShown(i)) continue;
       ObjectLines& o = lines[i];
       SetTextColor(ObjectColor(i));
-      const double t = std::tan(o.declination) * std::tan(phi);
-      if (t * t <= 1.0) {
-        const double ad = std::asin(t);
-        double hour = NormalizeRadians(o.rightAscension - ad);
-        hour = NormalizeRadians(hour - HalfPi);
+      double ad = 0.0;
+      if (ComputeAscensionalDifference(equator[i].declination, phi, ad)) {
         o.previousAscendant = o.ascendant;
-        o.ascendant = IntoHalfTurns(siderealAngle - hour) * DegreesPerRadian;
+        o.ascendant = ComputeAscendantLine(equator[i].rightAscension, ad, greenwichAngle);
         o.ascensional = ad;
         WriteLongitude(o.ascendant);
       } else {
@@ -255,9 +230,8 @@ void PrintAngleLineLocations() {
       if (!IsShown(i)) continue;
       ObjectLines& o = lines[i];
       if (o.ascensional != NoLine) {
-        const double hour = o.rightAscension + o.ascensional + HalfPi;
         o.previousDescendant = o.descendant;
-        o.descendant = IntoHalfTurns(siderealAngle - hour) * DegreesPerRadian;
+        o.descendant = ComputeDescendantLine(equator[i].rightAscension, o.ascensional, greenwichAngle);
       }
       WriteLineValue(i, o.ascensional != NoLine ? o.descendant : NoLine);
     }
