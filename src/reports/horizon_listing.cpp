@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "compute/dates.h"
+#include "compute/horizon_positions.h"
 #include "compute/positions.h"
 #include "compute/stars.h"
 #include "reports/chart_text.h"
@@ -16,11 +17,6 @@ namespace {
 // Objects 19..33 (Fortune, Vertex, East Point and the cusps) are not listed.
 bool IsListedObject(int object) {
   return !RestrictTable[object] && (object < ObjFortune || object > ObjLastCusp);
-}
-
-// A longitude with the sidereal offset taken out again, in radians.
-double TropicalRadians(double longitude) {
-  return (longitude - runState.siderealOffset + settings.siderealAdjustment) * RadiansPerDegree;
 }
 
 // An azimuth difference of 180 or more goes the other way round, keeping its
@@ -51,24 +47,12 @@ double ComputeHourAngle(double longitude, double latitude, double siderealAngle)
 }
 
 void PrintHorizonPositions() {
-  const PositionSet& pos = currentPositions;
-  const double placeLongitude =
-      NormalizeDegrees(ConvertBase60ToDecimal(mainChart.longitude)) * RadiansPerDegree;
-  const double placeLatitude = ConvertBase60ToDecimal(mainChart.latitude) * RadiansPerDegree;
   const int last = settings.fixedStars ? ObjLast : ObjLastUranian;
-
-  // The sidereal angle is the right ascension of the Midheaven, restricted or not.
-  double siderealAngle = TropicalRadians(pos.longitude[ObjMidheaven]);
-  double mcLatitude = pos.latitude[ObjMidheaven] * RadiansPerDegree;
-  RotateSphericalCoordinates(siderealAngle, mcLatitude, ConstObliquity);
-
   double azimuth[ObjCount] = {}, altitude[ObjCount] = {};
-  for (int i = 0; i <= last; i++) {
-    if (RestrictTable[i] || i == ObjMidheaven) continue;
-    ConvertEclipticToHorizon(azimuth[i], altitude[i], TropicalRadians(pos.longitude[i]) * DegreesPerRadian,
-                             pos.latitude[i], placeLongitude, placeLatitude, siderealAngle);
-    if (settings.pass.horizonPolar) {
-      // About the north-south line: the pole is the north point of the horizon.
+  ComputeHorizonPositions(azimuth, altitude, last);
+  if (settings.pass.horizonPolar) {
+    // About the north-south line: the pole is the north point of the horizon.
+    for (int i = 0; i <= last; i++) {
       double a = azimuth[i] * RadiansPerDegree, h = altitude[i] * RadiansPerDegree;
       RotateSphericalCoordinates(a, h, HalfPi);
       azimuth[i] = a * DegreesPerRadian;
