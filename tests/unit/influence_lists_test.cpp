@@ -1,7 +1,7 @@
 // The aspects of one moment by power (-D) and of the transiting objects of a
 // date to the chart (-T, -Tr): orbs to the arc-minute and applying or
 // separating from swetest's longitudes a minute apart, and the power from the
-// default weights (Part 3.111's tables, written out here) and the closeness
+// default weights of the influence tables (written out here) and the closeness
 // of the aspect within the orb allowed.
 #include <gtest/gtest.h>
 

@@ -109,7 +109,7 @@ TEST_F(TimeSearchTest, DayAndMonthEventsAtTheMomentsOfSwetest) {
   }
 }
 
-// The Part's interpolation of a sign change over one step, from swetest's
+// The program's one interpolation of a sign change over a step, from swetest's
 // positions at its two ends; the boundary is the one the step's motion crossed.
 double IngressFraction(char body, double start, double end) {
   const double p1 = SwetestBody(body, start).longitude;
@@ -254,7 +254,7 @@ TEST_F(TimeSearchTest, TransitToANatalPositionAtTheMomentOfSwetest) {
   EXPECT_LT(late, 1.1) << lines[0];
 }
 
-// The Part's interpolation of a transit over step k of a month of `days`
+// The program's one interpolation of a transit over step k of a month of `days`
 // days cut into `steps`, from swetest's positions at the step ends.
 double InterpolatedTransit(char body, double natal, double monthStart, int days, int steps, int k) {
   const double t1 = monthStart + static_cast<double>(days) * (k - 1) / steps;
