@@ -5,7 +5,11 @@
 #include "reports/aspect_lists.h"
 #include "reports/chart_listing.h"
 #include "reports/comparison_charts.h"
+#include "reports/angle_lines.h"
 #include "reports/configurations.h"
+#include "reports/horizon_charts.h"
+#include "reports/influence_lists.h"
+#include "reports/time_searches.h"
 #include "reports/text_wheel.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
@@ -82,6 +86,10 @@ bool PrintGridCharts() {
   return true;
 }
 
+// A chart given by positions alone has no moment and no place to search or
+// to see the sky from: the charts that need them pass it over.
+bool HasTimeAndPlace() { return mainChart.month != -1; }
+
 }  // namespace
 
 // The charts print in one fixed order: listing, wheel, aspect grid, aspect
@@ -101,6 +109,44 @@ void PrintTextCharts(int progressed) {
     EndChart();
   }
   if (!PrintGridCharts()) return;
+  if (settings.pass.chartHorizon && HasTimeAndPlace()) {
+    BeginChart();
+    if (settings.pass.horizonRiseSet)
+      SearchRisingAndSetting();
+    else
+      PrintHorizonPositions();
+    EndChart();
+  }
+  if (settings.pass.chartSpace && HasTimeAndPlace()) {
+    BeginChart();
+    PrintSpacePositions();
+    EndChart();
+  }
+  if (settings.pass.chartAngleLines && HasTimeAndPlace()) {
+    BeginChart();
+    PrintAngleLineLocations();
+    EndChart();
+  }
+  if (settings.pass.chartDaySearch && HasTimeAndPlace()) {
+    BeginChart();
+    SearchDayEvents(progressed);
+    EndChart();
+  }
+  if (settings.pass.chartDayInfluence) {
+    BeginChart();
+    if (!PrintDayAspectsByInfluence()) return;
+    EndChart();
+  }
+  if (settings.pass.chartTransits && HasTimeAndPlace()) {
+    BeginChart();
+    SearchTransits(progressed);
+    EndChart();
+  }
+  if (settings.pass.chartTransitInfluence && HasTimeAndPlace()) {
+    BeginChart();
+    if (!PrintTransitsByInfluence(progressed)) return;
+    EndChart();
+  }
 
   // Nothing selected: the position listing is the chart of the pass.
   if (!runState.separatorPending) {
