@@ -23,9 +23,10 @@ namespace {
 
 // The charts every validator sees: fonts, strokes, fonts for signs only,
 // monochrome, reversed, no page fill, the house wheel, a page that is not
-// square, the information line, no labels or aspects, a turned wheel.
-const char* const Charts[] = {"",   "-YXf 0",      "-YXf 2", "-Xm",       "-Xr",         "-Xj",
-                              "-w", "-Xw 600 400", "-v0",    "-Xi -Xl",   "-X1 Sun -Xs 300"};
+// square, the information line, no labels or aspects, a turned wheel with
+// large glyphs, and the page of a chart kind still to come (the grid).
+const char* const Charts[] = {"",   "-YXf 0",      "-YXf 2", "-Xm",     "-Xr",             "-Xj",
+                              "-w", "-Xw 600 400", "-v0",    "-Xi -Xl", "-X1 Sun -Xs 300", "-g"};
 
 // A binary PPM as rows of RGB triples.
 struct Picture {

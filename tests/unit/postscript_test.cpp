@@ -3,6 +3,7 @@
 // primitives, lines and glyph drawers write only when it changes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,16 @@ TEST_F(PostScriptOutputTest, RectanglesReachAQuarterOfTheLineWidthOut) {
   DrawRectFrame(0, 0, 639, 479, 11, 11);
   EXPECT_EQ(LinesSince(mark), (Lines{"98 48 101 11 rf", "0 0 11 12 rf", "0 0 641 12 rf", "0 9 12 459 rf",
                                      "627 9 12 459 rf", "0 467 641 12 rf"}));
+}
+
+// Coordinates at the ends of the int range are written whole, without
+// overflowing on the way.
+TEST_F(PostScriptOutputTest, ExtremeCoordinates) {
+  SetDrawColor(15);
+  const size_t mark = Mark();
+  FillRect(INT_MIN + 1, 5, INT_MAX, 5);
+  DrawEllipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  EXPECT_EQ(LinesSince(mark), (Lines{"0 3 4294967296 2 rf", "2147483647 2147483647 0 0 el"}));
 }
 
 TEST_F(PostScriptOutputTest, TextInTheFontOrInStrokes) {
