@@ -257,9 +257,9 @@ struct GlyphCase {
 // (signs), 3 (house numbers) or 5 (other glyphs) below the centre.
 TEST_F(MetafileOutputTest, GlyphsInTheirFonts) {
   const GlyphCase cases[] = {
-      {"Aries", 1, [] { DrawSignGlyph(1, 100, 200); },
+      {"Aries", 1, [] { DrawSignGlyph(SignAries, 100, 200); },
        {Select(81), TextColor(9), {4, SetTextAlign, {14}}, TextRecord(296, 100, 1, 94)}},
-      {"Pisces", 1, [] { DrawSignGlyph(12, 100, 200); },
+      {"Pisces", 1, [] { DrawSignGlyph(SignPisces, 100, 200); },
        {Select(81), TextColor(9), {4, SetTextAlign, {14}}, TextRecord(296, 100, 1, 105)}},
       {"house 3", 1, [] { DrawHouseNumber(3, 100, 200); },
        {Select(82), TextColor(9), {4, SetTextAlign, {14}}, TextRecord(272, 100, 1, '3')}},
@@ -267,12 +267,12 @@ TEST_F(MetafileOutputTest, GlyphsInTheirFonts) {
        {Select(82), TextColor(9), {4, SetTextAlign, {14}}, TextRecord(272, 100, 2, '1' | ('1' << 8))}},
       {"the Sun", 1, [] { DrawObjectGlyph(ObjSun, 100, 200); },
        {Select(84), TextColor(15), {4, SetTextAlign, {14}}, TextRecord(320, 100, 1, 'Q')}},
-      {"semisquare", 1, [] { DrawAspectGlyph(8, 100, 200); },
+      {"semisquare", 1, [] { DrawAspectGlyph(AspSemisquare, 100, 200); },
        {Select(84), TextColor(9), {4, SetTextAlign, {14}}, TextRecord(320, 100, 1, '(')}},
       {"fonts for signs only: the Sun", 2, [] { DrawObjectGlyph(ObjSun, 100, 200); }, {}},
-      {"fonts for signs only: Aries", 2, [] { DrawSignGlyph(1, 100, 200); },
+      {"fonts for signs only: Aries", 2, [] { DrawSignGlyph(SignAries, 100, 200); },
        {Select(81), TextColor(9), {4, SetTextAlign, {14}}, TextRecord(296, 100, 1, 94)}},
-      {"no fonts: Aries", 0, [] { DrawSignGlyph(1, 100, 200); }, {}},
+      {"no fonts: Aries", 0, [] { DrawSignGlyph(SignAries, 100, 200); }, {}},
   };
   for (const GlyphCase& c : cases) {
     graphicSettings.systemFontUse = c.fonts;

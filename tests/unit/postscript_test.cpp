@@ -328,23 +328,23 @@ struct GlyphCase {
 
 TEST_F(PostScriptOutputTest, GlyphsInTheirFonts) {
   const GlyphCase cases[] = {
-      {"sign", 1, [] { DrawSignGlyph(1, 30, 40); }, {"/Kesta[352 0 0 -352 0 0]sf", "30 40(A)center"}},
-      {"Pisces", 1, [] { DrawSignGlyph(12, 30, 40); }, {"/Kesta[352 0 0 -352 0 0]sf", "30 40(L)center"}},
+      {"sign", 1, [] { DrawSignGlyph(SignAries, 30, 40); }, {"/Kesta[352 0 0 -352 0 0]sf", "30 40(A)center"}},
+      {"Pisces", 1, [] { DrawSignGlyph(SignPisces, 30, 40); }, {"/Kesta[352 0 0 -352 0 0]sf", "30 40(L)center"}},
       {"house", 1, [] { DrawHouseNumber(12, 30, 40); }, {"/Times-Roman[286 0 0 -286 0 0]sf", "30 40(12)center"}},
       {"object", 1, [] { DrawObjectGlyph(ObjSun, 30, 40); }, {"30 40(Q)center"}},
       {"North Node", 1, [] { DrawObjectGlyph(ObjNorthNode, 30, 40); }, {"30 40(<)center"}},
-      {"the ninth cusp", 1, [] { DrawObjectGlyph(30, 30, 40); }, {"30 40(b)center"}},
+      {"the ninth cusp", 1, [] { DrawObjectGlyph(CuspObject(9), 30, 40); }, {"30 40(b)center"}},
       {"Chiron has no character", 1, [] { DrawObjectGlyph(ObjChiron, 30, 40); }, {}},
       {"aspect", 1, [] { DrawAspectGlyph(AspSquare, 30, 40); }, {"30 40(#)center"}},
-      {"semisquare", 1, [] { DrawAspectGlyph(8, 30, 40); }, {"30 40(\\()center"}},
-      {"sesquiquadrate", 1, [] { DrawAspectGlyph(9, 30, 40); }, {"30 40(\\))center"}},
-      {"quintile", 1, [] { DrawAspectGlyph(10, 30, 40); }, {"30 40(+)center"}},
-      {"septile has no character", 1, [] { DrawAspectGlyph(13, 30, 40); }, {}},
+      {"semisquare", 1, [] { DrawAspectGlyph(AspSemisquare, 30, 40); }, {"30 40(\\()center"}},
+      {"sesquiquadrate", 1, [] { DrawAspectGlyph(AspSesquiquadrate, 30, 40); }, {"30 40(\\))center"}},
+      {"quintile", 1, [] { DrawAspectGlyph(AspQuintile, 30, 40); }, {"30 40(+)center"}},
+      {"septile has no character", 1, [] { DrawAspectGlyph(AspSeptile, 30, 40); }, {}},
       {"fonts for signs only: object", 2, [] { DrawObjectGlyph(ObjSun, 30, 40); }, {}},
       {"fonts for signs only: aspect", 2, [] { DrawAspectGlyph(AspSquare, 30, 40); }, {}},
       {"fonts for signs only: house", 2, [] { DrawHouseNumber(3, 30, 40); },
        {"/Times-Roman[286 0 0 -286 0 0]sf", "30 40(3)center"}},
-      {"no fonts: sign", 0, [] { DrawSignGlyph(1, 30, 40); }, {}},
+      {"no fonts: sign", 0, [] { DrawSignGlyph(SignAries, 30, 40); }, {}},
       // The parallel glyphs have no character: they are stroked.
       {"parallel", 1,
        [] {
