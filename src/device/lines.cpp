@@ -17,7 +17,6 @@ namespace {
 // origin are first moved along the line onto it, so that no line can take
 // billions of steps. Real pages are at most 2730 pixels on a side.
 constexpr int BitmapLineLimit = 1 << 15;
-constexpr int PostScriptRoundCap = 1;
 // Metafile pens: solid wide, solid thin, dashed and dotted by the dot spacing.
 constexpr int MetaPenGroupLast = MetaPenDot;
 
@@ -122,12 +121,10 @@ void DrawMetafileLine(int x1, int y1, int x2, int y2, int skip) {
   GraphicState& g = graphicState;
   bool endMoved = false;
   if (IsFar(x1, y1, x2, y2, INT16_MAX)) {
-    const int endX = x2, endY = y2;
-    if (!ClipLineToRectangle(x1, y1, x2, y2, INT16_MIN + 1, INT16_MIN + 1, INT16_MAX, INT16_MAX)) {
-      ForgetLastLine();
-      return;
-    }
+    // A cut line starts a polyline of its own.
     ForgetLastLine();
+    const int endX = x2, endY = y2;
+    if (!ClipLineToRectangle(x1, y1, x2, y2, INT16_MIN + 1, INT16_MIN + 1, INT16_MAX, INT16_MAX)) return;
     endMoved = x2 != endX || y2 != endY;
   }
   const int pen = std::min(skip, MetaPenGroupLast) * MetaPenGroupSize + PaletteColorOf(g.currentColor);

@@ -6,6 +6,10 @@
 
 #include <string>
 
+// Line caps: lines and dots are drawn with round ends, ellipses with flat ones.
+constexpr int PostScriptButtCap = 0;
+constexpr int PostScriptRoundCap = 1;
+
 // One line of the file: the formatted text and a line break.
 void WritePostScriptLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The text inside a PostScript string: a backslash before each backslash and

@@ -21,8 +21,6 @@ constexpr int CharacterHeight = 10;
 constexpr int CharacterBaseline = 7;
 constexpr int EraseHeight = 8;
 constexpr int EllipseStepDegrees = 2;
-constexpr int PostScriptRoundCap = 1;
-constexpr int PostScriptButtCap = 0;
 constexpr int SpotWidthFactor = 3;
 constexpr double ColorLevels = 255.0;
 
