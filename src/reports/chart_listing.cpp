@@ -29,6 +29,12 @@ constexpr int ObjectLineWidth = 51;
 // encoding (an accented UTF-8 name too) counts.
 bool HasText(const char* text) { return text != nullptr && text[0] != '\0'; }
 
+// An object is listed when it is in the chart and has a house: a chart that
+// was never cast (a relationship mode without its charts) has none.
+bool IsListed(int object) {
+  return !RestrictTable[object] && IsSignOrHouseNumber(currentPositions.house[object]);
+}
+
 // Fortune, Vertex, East Point and the cusps have no latitude or speed of their own.
 bool IsDerivedPoint(int object) { return object >= ObjFortune && object <= ObjLastCusp; }
 
@@ -59,7 +65,7 @@ void WriteObjectColumns(int object) {
   if (IsCusp(object))
     WriteRepeatedChar(' ', 4);
   else
-    WriteFormatted(" (%c)", BuildDignityCode(object, static_cast<int>(longitude) / 30 + 1)[0]);
+    WriteFormatted(" (%c)", BuildDignityCode(object, SignIndexOfLongitude(longitude) + 1)[0]);
 
   const int house = pos.house[object];
   SetTextColor(ResolvedObjectColorTable[ObjEastPoint + house]);
@@ -129,7 +135,7 @@ void WriteStarLines() {
   const PositionSet& pos = currentPositions;
   for (int n = 1; n <= ObjStarCount; n++) {
     const int star = ObjLastUranian + starOrder[n];
-    if (RestrictTable[star]) continue;
+    if (!IsListed(star)) continue;
     SetTextColor(ResolvedObjectColorTable[star]);
     WriteFormatted("%-4.4s: ", ObjectNameTable[star]);
     WriteZodiacPosition(pos.longitude[star]);
@@ -204,7 +210,7 @@ void PrintPositionList() {
 
   int j = 0;
   for (int object = 0; object <= ObjLastUranian; object++) {
-    if (RestrictTable[object]) continue;
+    if (!IsListed(object)) continue;
     WriteObjectColumns(object);
     if (seconds)
       WriteDecanColumn(object);
