@@ -305,6 +305,46 @@ TEST_F(RareSwitchTest, OrbitalElementsGoToTheRowTheFormulasRead) {
   }
 }
 
+TEST_F(RareSwitchTest, ValuesTooLargeForADoubleAreRefused) {
+  Words elements = {"-YE", "Mars"};
+  for (int i = 1; i <= 16; i++) elements.push_back(i == 9 ? "1e999" : "1");
+  const std::pair<Words, std::string> cases[] = {
+      {{"-YAo", "1", "2", "1e999", "3"}, OutOfRange("YA", INT_MAX)},
+      {{"-YAm", "Sun", "Sun", "-1e999"}, OutOfRange("YA", INT_MIN)},
+      {{"-Yj", "1", "1", "1e999"}, OutOfRange("Yj", INT_MAX)},
+      {{"-Yj0", "1", "2", "1e999", "4"}, OutOfRange("Yj", INT_MAX)},
+      {elements, OutOfRange("YE", INT_MAX)},
+      {{"-YF", "Sun", "1", "Ari", "1e999", "0", "0", "1", "1"}, OutOfRange("YF", INT_MAX)},
+      {{"-YF", "Sun", "1", "Ari", "0", "0", "1e999", "1", "1"}, OutOfRange("YF", INT_MAX)},
+      {{"-YF", "Sun", "1", "Ari", "0", "0", "0", "-1e999", "1"}, OutOfRange("YF", INT_MIN)},
+      {{"-YF", "Sun", "1", "Ari", "0", "0", "0", "1", "1e999"}, OutOfRange("YF", INT_MAX)},
+  };
+  for (const auto& [words, message] : cases) {
+    TearDown();
+    SetUp();
+    double orbs[AspectTableSize], maxOrbs[ObjectTableSize], influences[ObjectTableSize];
+    double signBonus[DignityBonusCount];
+    std::memcpy(orbs, AspectOrbTable, sizeof orbs);
+    std::memcpy(maxOrbs, ObjectMaxOrbTable, sizeof maxOrbs);
+    std::memcpy(influences, ObjectInfluenceTable, sizeof influences);
+    std::memcpy(signBonus, SignDignityBonusTable, sizeof signBonus);
+    const OrbitalElements mars = OrbitalElementTable[3];
+    const PositionSet positions = currentPositions;
+    const int month = currentChart.month;
+
+    int result = -9;
+    EXPECT_EQ(ParseWithMessage(words, &result), message) << words[0];
+    EXPECT_EQ(result, 0) << words[0];
+    EXPECT_EQ(std::memcmp(orbs, AspectOrbTable, sizeof orbs), 0) << words[0];
+    EXPECT_EQ(std::memcmp(maxOrbs, ObjectMaxOrbTable, sizeof maxOrbs), 0) << words[0];
+    EXPECT_EQ(std::memcmp(influences, ObjectInfluenceTable, sizeof influences), 0) << words[0];
+    EXPECT_EQ(std::memcmp(signBonus, SignDignityBonusTable, sizeof signBonus), 0) << words[0];
+    EXPECT_EQ(std::memcmp(&mars, &OrbitalElementTable[3], sizeof mars), 0) << words[0];
+    EXPECT_EQ(std::memcmp(&positions, &currentPositions, sizeof positions), 0) << words[0];
+    EXPECT_EQ(currentChart.month, month) << words[0];
+  }
+}
+
 TEST_F(RareSwitchTest, ForcedWholePositions) {
   ASSERT_EQ(Parse({"-YF", "Asc", "10", "Ari", "30", "1", "30", "1", "1", "-v"}), 1);
   EXPECT_DOUBLE_EQ(currentPositions.longitude[ObjAscendant], 10.5);

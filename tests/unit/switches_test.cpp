@@ -45,7 +45,7 @@ TEST(FlagFormula, PrefixesSetClearToggleOrLeave) {
         << c.old << " " << c.on << c.off << c.toggle;
 }
 
-TEST(PlainNumbers, ConversionsSaturateAndIgnoreNonNumbers) {
+TEST(PlainNumbers, ConversionsIgnoreNonNumbers) {
   EXPECT_EQ(ConvertPlainInteger("12abc"), 12);
   EXPECT_EQ(ConvertPlainInteger("abc"), 0);
   EXPECT_EQ(ConvertPlainInteger("-v"), 0);
@@ -57,10 +57,9 @@ TEST(PlainNumbers, ConversionsSaturateAndIgnoreNonNumbers) {
   EXPECT_DOUBLE_EQ(ConvertPlainReal("-12.5x"), -12.5);
   EXPECT_EQ(ConvertPlainReal("nan"), 0.0);
   EXPECT_EQ(ConvertPlainReal("inf"), 0.0);
-  EXPECT_TRUE(std::isfinite(ConvertPlainReal("1e999")));
-  EXPECT_EQ(CutToInt(1e300), INT_MAX);
-  EXPECT_EQ(CutToInt(-1e300), INT_MIN);
-  EXPECT_EQ(CutToInt(-7.9), -7);
+  // Beyond a double: infinite, which the switches refuse.
+  EXPECT_EQ(ConvertPlainReal("1e999"), HUGE_VAL);
+  EXPECT_EQ(ConvertPlainReal("-1e999"), -HUGE_VAL);
 }
 
 TEST(ChartTimes, MinutesMustStayBelowSixty) {
@@ -289,6 +288,15 @@ TEST_F(SwitchTest, RefusedValuesReportAndChangeNothing) {
       {{"-ty", "32001"}, OutOfRange("t", 32001)},
       {{"-dp", "0", "2020"}, OutOfRange("dp", 0)},
       {{"-dpy", "-40000"}, OutOfRange("dp", -40000)},
+      // Numbers too large for a double are no values, here or anywhere.
+      {{"-qj", "1e999"}, OutOfRange("q", INT_MAX)},
+      {{"-pd", "1e999"}, OutOfRange("pd", INT_MAX)},
+      {{"-pd", "-1e999"}, OutOfRange("pd", INT_MIN)},
+      {{"-zv", std::string(400, '9')}, OutOfRange("zv", INT_MAX)},
+      {{"-x", "1e999"}, OutOfRange("x", INT_MAX)},
+      {{"-s", "-1e999"}, OutOfRange("s", INT_MIN)},
+      {{"-Ao", "3", "1e999"}, OutOfRange("A", INT_MAX)},
+      {{"-F", "Sun", "1", "1e999"}, OutOfRange("F", 0)},
   };
   for (const RefusedCase& c : cases) {
     TearDown();
