@@ -80,10 +80,7 @@ int ComputeSwissObject(int object, int heliocentric, double& longitude, double& 
   // A data file that is missing for the Sun, the Moon or a planet only makes
   // the library fall back on its own theory; that is no failure.
   if (swe_calc(julianDayET, body, flags, result, error) < 0) {
-    if (!runState.ephemerisErrorShown) {
-      runState.ephemerisErrorShown = 1;
-      ShowWarning(error);
-    }
+    ShowEphemerisWarning(error);
     return 0;
   }
   longitude = result[0];

@@ -12,6 +12,7 @@
 #include "compute/aspect_grid.h"
 #include "compute/chart.h"
 #include "compute/dates.h"
+#include "compute/pass_casts.h"
 #include "compute/positions.h"
 #include "data/stars.h"
 #include "data/tables.h"
@@ -73,6 +74,8 @@ int RunProgram(int argc, char** argv) {
 }
 
 void RunChartPass() {
+  // What the casts of this pass could not compute is left out of this pass only.
+  ForgetPassCasts();
   runState.ephemerisErrorShown = 0;
   runState.parsingCommandLine = 0;
   runState.outputLineCount = 0;
@@ -121,6 +124,7 @@ void RunChartPass() {
     runState.outputFile = stdout;
   }
   FreeAspectGrid();
+  ForgetPassCasts();
 }
 
 void ResetPassSettings() {
