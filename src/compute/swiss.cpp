@@ -18,6 +18,10 @@ namespace {
 // replaces the whole path.
 constexpr char EphemerisPath[] = ".;:~/kestavon:" KESTAVON_SWE_EPHE_DIR;
 
+static_assert(UranianFirstLibraryBody == SE_FICT_OFFSET_1 &&
+                  UranianFirstLibraryBody + UranianOrbitIndexLimit == SE_FICT_MAX,
+              "the -Ye indices name the library's fictitious bodies");
+
 // The library's body number of an object, or -1 when the library has none.
 int GetSwissBody(int object, int heliocentric) {
   if (object == ObjSun) return heliocentric ? SE_EARTH : SE_SUN;

@@ -62,8 +62,9 @@ TEST_F(RareSwitchTest, SingleValues) {
   ASSERT_EQ(Parse({"=Yl", "36"}), 1);
   EXPECT_EQ(SectorPlusZoneTable[36], 1);
 
-  ASSERT_EQ(Parse({"-Ye", "Cupido", "9"}), 1);
+  ASSERT_EQ(Parse({"-Ye", "Cupido", "9", "-Ye", "Poseidon", "960"}), 1);
   EXPECT_EQ(UranianOrbitIndexTable[1], 9);
+  EXPECT_EQ(UranianOrbitIndexTable[8], 960);
 }
 
 TEST_F(RareSwitchTest, RefusedSingleValuesAreNotStored) {
@@ -72,6 +73,10 @@ TEST_F(RareSwitchTest, RefusedSingleValuesAreNotStored) {
       {{"-Yb", "0"}, OutOfRange("Yb", 0)},    {{"-YP", "2"}, OutOfRange("YP", 2)},
       {{"-Yl", "99"}, OutOfRange("Yl", 99)},  {{"-Yl", "0"}, OutOfRange("Yl", 0)},
       {{"-Ye", "99", "3"}, OutOfRange("Ye", 99)}, {{"-Ye", "Sun", "3"}, OutOfRange("Ye", 1)},
+      // The index names one of the library's fictitious bodies 40 to 999.
+      {{"-Ye", "34", "2147483647"}, OutOfRange("Ye", INT_MAX)},
+      {{"-Ye", "Vulcan", "0"}, OutOfRange("Ye", 0)},
+      {{"-Ye", "Poseidon", "961"}, OutOfRange("Ye", 961)},
   };
   const SwitchSettings before = settings;
   unsigned char sectors[40];
