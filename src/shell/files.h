@@ -8,3 +8,11 @@
 // With a stream the file is already open (peeked at by the chart loader).
 bool ReadCommandFile(const char* name, FILE* stream);
 bool WriteChartFile();
+
+// The output files of -o and -os: created for writing, or null after the fatal
+// error "File %s can not be created."; closed with the same error when any
+// write or the close failed (false then).
+FILE* CreateOutputFile(const char* path);
+bool CloseOutputFile(FILE* file, const char* path);
+// Whether two names name one file (the same path, or links to one file).
+bool NamesSameFile(const char* a, const char* b);

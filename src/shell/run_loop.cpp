@@ -89,12 +89,18 @@ void RunChartPass() {
 
   runState.outputFile = stdout;
   if (runState.textOutputPath != nullptr) {
-    FILE* file = std::fopen(runState.textOutputPath, "w");
-    if (file != nullptr) {
-      runState.outputFile = file;
-    } else {
+    // The text and the chart file of -o in one file would overwrite each
+    // other: refused before either is created.
+    const bool sharesChartFile = settings.chartFileOutput && !settings.noFileOutput &&
+                                 runState.chartOutputPath != nullptr &&
+                                 NamesSameFile(runState.textOutputPath, runState.chartOutputPath);
+    FILE* file = nullptr;
+    if (sharesChartFile) {
       ShowError(FormatText("File %s can not be created.", runState.textOutputPath).c_str());
+    } else {
+      file = CreateOutputFile(runState.textOutputPath);
     }
+    if (file != nullptr) runState.outputFile = file;
   }
 
   if (runState.separatorPending) {
@@ -120,8 +126,9 @@ void RunChartPass() {
   if (!settings.graphicsOutput) PrintTextCharts(runState.progressedTransits);
   if (settings.chartFileOutput) WriteChartFile();
   if (runState.outputFile != stdout) {
-    std::fclose(runState.outputFile);
+    FILE* file = runState.outputFile;
     runState.outputFile = stdout;
+    CloseOutputFile(file, runState.textOutputPath);
   }
   FreeAspectGrid();
   ForgetPassCasts();
