@@ -49,15 +49,23 @@ void AskForChart() {
   }
 
   ChartInput& chart = currentChart;
+  constexpr char DayQuestion[] = "Enter day   for chart (e.g. '1' '31') ";
   chart.month = PromptForInteger("Enter month for chart (e.g. '9' 'Sep')", 1, 12, ParseKindMonth);
-  chart.day = PromptForInteger("Enter day   for chart (e.g. '1' '31') ", 1,
-                               CountDaysInMonth(chart.month, 0), ParseKindDay);
+  // The day is asked before the year, so first against a leap year.
+  chart.day = PromptForInteger(DayQuestion, 1, CountDaysInMonth(chart.month, 0), ParseKindDay);
   chart.year =
       PromptForInteger("Enter year  for chart (e.g. '2016')   ", -32000, 32000, ParseKindYear);
   if (chart.year >= 0 && chart.year <= 99) {
     ShowWarning(
         FormatText("Assuming first century A.D. is really meant instead of %d.", chart.year + 1900)
             .c_str());
+  }
+  // With the year known, a day past the end of its month is asked again, so
+  // that the questions give no chart that -q would refuse.
+  const int days = CountDaysInMonth(chart.month, chart.year);
+  if (chart.day > days) {
+    ShowWarning(FormatText("Value %d out of range from %d to %d.", chart.day, 1, days).c_str());
+    chart.day = PromptForInteger(DayQuestion, 1, days, ParseKindDay);
   }
   chart.time =
       PromptForReal("Enter time  for chart (e.g. '18:30' '6:30pm')  ", ParseKindTime, -2.0, 24.0);
