@@ -15,6 +15,7 @@
 #include "shell/format.h"
 #include "compute/dates.h"
 #include "shell/helpers.h"
+#include "shell/kept_text.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"

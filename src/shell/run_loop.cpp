@@ -19,6 +19,7 @@
 #include "reports/text_charts.h"
 #include "shell/command_line.h"
 #include "shell/files.h"
+#include "shell/kept_text.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
@@ -66,6 +67,8 @@ int RunProgram(int argc, char** argv) {
     if (!settings.promptAfterChart && !settings.noExit) break;
     WriteText("\n\n");
     ResetPassSettings();
+    // Names, places and file names replaced in the last line are freed.
+    ReleaseUnusedTexts();
     settings.promptMode = 1;
     settings.promptAfterChart = 1;
   }

@@ -5,6 +5,7 @@
 
 #include "shell/format.h"
 #include "shell/helpers.h"
+#include "shell/kept_text.h"
 #include "shell/output.h"
 #include "shell/switches/switch_syntax.h"
 
