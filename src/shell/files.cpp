@@ -327,13 +327,18 @@ bool CloseOutputFile(FILE* file, const char* path) {
   return false;
 }
 
-bool NamesSameFile(const char* a, const char* b) {
+bool NameOneOutputFile(const char* a, const char* b) {
   namespace fs = std::filesystem;
-  std::error_code error;
-  if (fs::equivalent(a, b, error)) return true;
-  // A file that does not exist yet: the two paths, made absolute and cleared
-  // of "." and "..", are the same.
   std::error_code errorA, errorB;
+  const fs::file_status statusA = fs::status(a, errorA);
+  const fs::file_status statusB = fs::status(b, errorB);
+  if (fs::exists(statusA) || fs::exists(statusB)) {
+    std::error_code error;
+    return fs::is_regular_file(statusA) && fs::is_regular_file(statusB) &&
+           fs::equivalent(a, b, error);
+  }
+  // Neither file exists yet: the two paths, made absolute and cleared of "."
+  // and "..", are the same.
   const fs::path pathA = fs::weakly_canonical(fs::absolute(a, errorA), errorA);
   const fs::path pathB = fs::weakly_canonical(fs::absolute(b, errorB), errorB);
   if (errorA || errorB) return std::strcmp(a, b) == 0;

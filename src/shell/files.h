@@ -14,5 +14,7 @@ bool WriteChartFile();
 // write or the close failed (false then).
 FILE* CreateOutputFile(const char* path);
 bool CloseOutputFile(FILE* file, const char* path);
-// Whether two names name one file (the same path, or links to one file).
-bool NamesSameFile(const char* a, const char* b);
+// Whether two names lead to one regular file, or to one file not created yet
+// (the same path, or links to one file), so that writing one would overwrite
+// the other; a device such as /dev/null is shared without harm.
+bool NameOneOutputFile(const char* a, const char* b);

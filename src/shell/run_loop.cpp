@@ -96,7 +96,7 @@ void RunChartPass() {
     // other: refused before either is created.
     const bool sharesChartFile = settings.chartFileOutput && !settings.noFileOutput &&
                                  runState.chartOutputPath != nullptr &&
-                                 NamesSameFile(runState.textOutputPath, runState.chartOutputPath);
+                                 NameOneOutputFile(runState.textOutputPath, runState.chartOutputPath);
     FILE* file = nullptr;
     if (sharesChartFile) {
       ShowError(FormatText("File %s can not be created.", runState.textOutputPath).c_str());

@@ -372,7 +372,7 @@ TEST_F(FilesTest, FailedWritesOfAChartFileAreTheFileError) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kestavon: File /dev/full can not be created.\n");
 }
 
-TEST_F(FilesTest, NamesOfOneFile) {
+TEST_F(FilesTest, NamesOfOneOutputFile) {
   WriteFile("sub/f.kv", "x");
   fs::create_hard_link("sub/f.kv", "hard.kv");
   fs::create_symlink("sub/f.kv", "soft.kv");
@@ -387,8 +387,9 @@ TEST_F(FilesTest, NamesOfOneFile) {
       {"sub/f.kv", "hard.kv", true},      {"soft.kv", "sub/f.kv", true},
       {"sub/f.kv", "sub/./f.kv", true},   {"sub/f.kv", "f.kv", false},
       {"sub/new.kv", "nowhere/new.kv", false},
+      {"/dev/null", "/dev/null", false},  // a device, not overwritten
   };
-  for (const Case& c : cases) EXPECT_EQ(NamesSameFile(c.a, c.b), c.same) << c.a << " " << c.b;
+  for (const Case& c : cases) EXPECT_EQ(NameOneOutputFile(c.a, c.b), c.same) << c.a << " " << c.b;
 }
 
 TEST_F(FilesTest, OldStylePositionsNeverShowSixtyMinutes) {
