@@ -86,7 +86,7 @@ bool HoldsFiniteValues(int object) {
 
 void ClearChartPositions() {
   currentPositions = PositionSet{};
-  for (int i = 0; i <= ObjLastUranian; i++) ClearSpaceVector(i);
+  ClearSpaceCoordinates();
   for (double& speed : currentPositions.speed) speed = 1.0;
 }
 
@@ -280,11 +280,12 @@ void ComputeMatrixStep(bool accepted) {
   pos.speed[ObjNorthNode] = -1.0;
 }
 
-// Every object that holds a value that is not finite was not computed: it
-// gets the values of an object no source computed and is left out of the
-// charts of the pass. Cusps that are not finite become the signs themselves,
-// so that every object still falls in a house.
-void LeaveOutUncomputedObjects() {
+// Every object that holds a value that is not finite was not computed (or,
+// in a chart given by positions, not given): it gets the values of an object
+// no source computed and is left out of the charts of the pass. Cusps that
+// are not finite become the signs themselves, so that every object still
+// falls in a house. The warning is for objects a cast could not compute.
+void LeaveOutUncomputedObjects(bool warn) {
   PositionSet& pos = currentPositions;
   bool leftOut = false;
   for (int i = 0; i <= ObjLast; i++) {
@@ -304,7 +305,7 @@ void LeaveOutUncomputedObjects() {
   for (double* angle : {&runState.ascendant, &runState.midheaven, &runState.mcRightAscension})
     if (!std::isfinite(*angle)) *angle = 0.0;
   // The ephemeris has said why already, when it could.
-  if (leftOut) ShowEphemerisWarning(PositionsLeftOut);
+  if (leftOut && warn) ShowEphemerisWarning(PositionsLeftOut);
 }
 
 }  // namespace
@@ -323,6 +324,8 @@ double ComputeChart(int computeTime) {
     // T, the obliquity and the sidereal offset stay from the last cast.
     runState.midheaven = pos.longitude[ObjMidheaven];
     runState.ascendant = pos.longitude[ObjAscendant];
+    // The bodies its positions do not give belong to no chart.
+    LeaveOutUncomputedObjects(false);
   } else {
     ClearChartPositions();
     correction = PrepareChartTimeAndPlace(computeTime);
@@ -346,7 +349,7 @@ double ComputeChart(int computeTime) {
   if (settings.harmonicFactor != 1.0) ApplyHarmonic();
   if (settings.angleObject != 0) RotateCuspsToObject();
   ApplyForcedPositions();
-  LeaveOutUncomputedObjects();
+  LeaveOutUncomputedObjects(true);
   AssignObjectHouses();
   if (settings.housesAsSigns) ShowHousesAsSigns();
   if (settings.decanPositions) {

@@ -190,22 +190,14 @@ void ReadOldPositionEntry(FILE* file, PositionSet& positions, int object) {
   positions.speed[object] = speed / DegreesPerRadian;
 }
 
-bool HoldsOnlyFiniteValues(const PositionSet& positions) {
-  for (int i = 0; i < ObjCount; i++) {
-    if (!std::isfinite(positions.longitude[i]) || !std::isfinite(positions.latitude[i]) ||
-        !std::isfinite(positions.speed[i]))
-      return false;
-  }
-  for (const double cusp : positions.cusp)
-    if (!std::isfinite(cusp)) return false;
-  return true;
-}
-
-// The older positions form, read into a copy that replaces currentPositions
-// only when every number in it is finite (a number too large for a double is
-// refused like a value out of range).
+// The older positions form, read into a chart given by positions alone that
+// replaces currentPositions only when every number read is finite (a number
+// too large for a double is refused like a value out of range). The objects
+// the form does not hold (the Earth, the stars, the hypothetical bodies when
+// it leaves them out) are not given.
 bool ReadOldPositions(FILE* file) {
-  PositionSet positions = currentPositions;
+  PositionSet positions;
+  StartChartOfPositions(positions);
   static constexpr int ObjectOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                         11, 12, 13, 14, 15, 16, 19, 18, 21, 20};
   for (int object : ObjectOrder) ReadOldPositionEntry(file, positions, object);
@@ -216,7 +208,8 @@ bool ReadOldPositions(FILE* file) {
   while ((c = std::getc(file)) != EOF && c != '\n') {
   }
   c = std::getc(file);
-  if (c != 'H') {
+  const bool uranians = c != 'H';
+  if (uranians) {
     if (c != EOF) std::ungetc(c, file);
     for (int object = ObjVulcan; object <= ObjPoseidon; object++)
       ReadOldPositionEntry(file, positions, object);
@@ -234,12 +227,21 @@ bool ReadOldPositions(FILE* file) {
   positions.longitude[ObjDescendant] =
       NormalizeDegrees(positions.longitude[ObjEastPoint] + 180.0);
   positions.longitude[ObjSouthNode] = NormalizeDegrees(positions.longitude[ObjNorthNode] + 180.0);
+  positions.latitude[ObjSouthNode] = positions.latitude[ObjNorthNode];
   positions.speed[ObjSouthNode] = positions.speed[ObjNorthNode];
-  if (!HoldsOnlyFiniteValues(positions)) {
+
+  bool finite = true;
+  for (int i = ObjSun; i <= (uranians ? ObjLastUranian : ObjLastCusp); i++) {
+    finite = finite && std::isfinite(positions.longitude[i]) &&
+             std::isfinite(positions.latitude[i]) && std::isfinite(positions.speed[i]);
+  }
+  for (int i = 1; i <= 12; i++) finite = finite && std::isfinite(positions.cusp[i]);
+  if (!finite) {
     ShowWarning(OldValuesOutOfRange);
     return false;
   }
   currentPositions = positions;
+  ClearSpaceCoordinates();
   currentChart.month = -1;
   return true;
 }

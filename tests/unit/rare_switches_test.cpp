@@ -350,6 +350,25 @@ TEST_F(RareSwitchTest, ValuesTooLargeForADoubleAreRefused) {
   }
 }
 
+// What the record held before (a cast chart) is not part of a chart given by
+// positions: its first -YF leaves every body it does not give ungiven (NaN,
+// left out when cast) and the houses cleared; later -YF add to it.
+TEST_F(RareSwitchTest, FirstForcedPositionStartsAChartOfPositions) {
+  currentChart.month = 6;
+  for (int i = 0; i < ObjCount; i++) currentPositions.longitude[i] = 100.0;
+  currentPositions.cusp[1] = 100.0;
+  spaceX[ObjMars] = 3.0;
+  ASSERT_EQ(Parse({"-YF", "Sun", "10", "Ari", "0", "0", "0", "1", "1"}), 1);
+  ASSERT_EQ(Parse({"-YF", "Moon", "20", "Ari", "0", "0", "0", "13", "0.0026"}), 1);
+  EXPECT_DOUBLE_EQ(currentPositions.longitude[ObjSun], 10.0);
+  EXPECT_DOUBLE_EQ(currentPositions.longitude[ObjMoon], 20.0);
+  for (int i : {int{ObjEarth}, int{ObjMars}, int{ObjFortune}, int{ObjVulcan}, int{ObjLastStar}})
+    EXPECT_TRUE(std::isnan(currentPositions.longitude[i])) << i;
+  for (int i = ObjFirstCusp; i <= ObjLastCusp; i++) EXPECT_EQ(currentPositions.longitude[i], 0.0) << i;
+  EXPECT_EQ(currentPositions.cusp[1], 0.0);
+  EXPECT_EQ(spaceX[ObjMars], 0.0);
+}
+
 TEST_F(RareSwitchTest, ForcedWholePositions) {
   ASSERT_EQ(Parse({"-YF", "Asc", "10", "Ari", "30", "1", "30", "1", "1", "-v"}), 1);
   EXPECT_DOUBLE_EQ(currentPositions.longitude[ObjAscendant], 10.5);

@@ -84,6 +84,12 @@ int ParseForcedPositionSwitch(const SwitchWord& word) {
   if (HasMinusSign(word.Argument(4))) latitude = -latitude;
   latitude = NormalizeDegrees((90.0 + latitude) * 2.0) / 2.0 - 90.0;
 
+  // The first position of a chart given by positions alone: what its lines
+  // do not give belongs to no chart.
+  if (currentChart.month != -1) {
+    StartChartOfPositions(currentPositions);
+    ClearSpaceCoordinates();
+  }
   if (object >= ObjNadir && object <= ObjCusp9) {
     // Houses 4 to 9 are kept in the cusp array, not as object longitudes.
     const int house = object - 21;
