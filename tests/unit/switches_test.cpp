@@ -613,6 +613,30 @@ TEST_F(SwitchTest, RelationModes) {
   }
   EXPECT_EQ(settings.solarArc, 1);  // from -yp0
 
+  // Turned off, the mode loads nothing and passes over the chart names given
+  // with it (up to the next switch), which would otherwise read as switches:
+  // "out.kv" as -o.
+  struct OffCase {
+    Words words;
+    int listing, chartFile;
+  };
+  const OffCase offs[] = {
+      {{"-rt", "nul", "nul", "_rt", "out.kv", "pos.kv"}, 0, 0},
+      {{"-rm0", "nul", "nul", "1", "2", "_rm0", "out.kv", "pos.kv", "3", "4"}, 0, 0},
+      {{"-r", "nul", "nul", "_r", "out.kv", "-v"}, 1, 0},
+      // Past the next switch a word is a switch again.
+      {{"-r", "nul", "nul", "_r", "-v", "out.kv", "x"}, 1, 1},
+  };
+  for (const OffCase& c : offs) {
+    TearDown();
+    SetUp();
+    const int consumed = Parse(c.words);
+    EXPECT_EQ(consumed, 1) << c.words[3];
+    EXPECT_EQ(settings.relationMode, 0) << c.words[3];
+    EXPECT_EQ(settings.pass.chartListing, c.listing) << c.words[3];
+    EXPECT_EQ(settings.chartFileOutput, c.chartFile) << c.words[3];
+  }
+
   // The second file goes to the second slot; the current chart is given
   // back its value before the first file loads.
   lastChart.month = 7;
