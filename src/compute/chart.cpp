@@ -282,28 +282,32 @@ void ComputeMatrixStep(bool accepted) {
 
 // Every object that holds a value that is not finite was not computed (or,
 // in a chart given by positions, not given): it gets the values of an object
-// no source computed and is left out of the charts of the pass. Cusps that
-// are not finite become the signs themselves, so that every object still
-// falls in a house. The warning is for objects a cast could not compute.
+// no source computed, a cusp object those of its house, and it is left out
+// of the charts of the pass. Cusps that are not finite become the signs
+// themselves, so that every object still falls in a house (and a positions
+// file, which always holds the houses, holds these). The warning is for
+// objects a cast could not compute.
 void LeaveOutUncomputedObjects(bool warn) {
   PositionSet& pos = currentPositions;
-  bool leftOut = false;
-  for (int i = 0; i <= ObjLast; i++) {
-    if (HoldsFiniteValues(i)) continue;
-    pos.longitude[i] = pos.latitude[i] = 0.0;
-    pos.speed[i] = 1.0;
-    if (i <= ObjLastUranian) ClearSpaceVector(i);
-    if (!IsRestricted(i)) {
-      LeaveOutForPass(i);
-      leftOut = true;
-    }
-  }
   bool cuspsFinite = true;
   for (int i = 1; i <= 12; i++) cuspsFinite = cuspsFinite && std::isfinite(pos.cusp[i]);
   if (!cuspsFinite)
     for (int i = 1; i <= 12; i++) pos.cusp[i] = 30.0 * (i - 1);
   for (double* angle : {&runState.ascendant, &runState.midheaven, &runState.mcRightAscension})
     if (!std::isfinite(*angle)) *angle = 0.0;
+  bool leftOut = false;
+  for (int i = 0; i <= ObjLast; i++) {
+    if (HoldsFiniteValues(i)) continue;
+    const bool cusp = i >= ObjFirstCusp && i <= ObjLastCusp;
+    pos.longitude[i] = cusp ? pos.cusp[i - ObjEastPoint] : 0.0;
+    pos.latitude[i] = 0.0;
+    pos.speed[i] = cusp ? TwoPi : 1.0;
+    if (i <= ObjLastUranian) ClearSpaceVector(i);
+    if (!IsRestricted(i)) {
+      LeaveOutForPass(i);
+      leftOut = true;
+    }
+  }
   // The ephemeris has said why already, when it could.
   if (leftOut && warn) ShowEphemerisWarning(PositionsLeftOut);
 }

@@ -812,6 +812,9 @@ TEST_F(ChartTest, ACastThatCannotComputeKeepsTheValuesOfAnEarlierCastOfThePass) 
                 int{ObjMidheaven}})
     EXPECT_EQ(RestrictTable[i], 1) << i;
   for (int i = 1; i <= 12; i++) EXPECT_EQ(pos.cusp[i], 30.0 * (i - 1)) << i;
+  // The cusp objects, which a positions file always holds, follow them.
+  EXPECT_EQ(pos.longitude[ObjAscendant], 0.0);
+  EXPECT_EQ(pos.longitude[ObjMidheaven], 270.0);
 
   // A new pass keeps nothing from the last one.
   ForgetPassCasts();
