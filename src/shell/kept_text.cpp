@@ -1,10 +1,10 @@
 #include "shell/kept_text.h"
 
 #include <algorithm>
-#include <initializer_list>
-#include <iterator>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <unordered_set>
 #include <vector>
