@@ -32,7 +32,7 @@ void ClearCell(int first, int second) {
 
 void StoreMidpoint(int first, int second, double longitude1, double longitude2) {
   const double midpoint = NormalizeDegrees(ComputeNearMidpoint(longitude1, longitude2));
-  aspectGrid->kind[first][second] = static_cast<uint8_t>(static_cast<int>(midpoint) / 30 + 1);
+  aspectGrid->kind[first][second] = static_cast<uint8_t>(SignIndexOfLongitude(midpoint) + 1);
   aspectGrid->value[first][second] = TruncateToInt(3600.0 * midpoint) % 108000;
 }
 
@@ -136,7 +136,7 @@ bool FillAspectGrid(bool swapHalves) {
     for (int b = 0; b <= ObjLast; b++) {
       if (RestrictTable[b]) continue;
       if (a == b) {
-        aspectGrid->kind[a][a] = static_cast<uint8_t>(static_cast<int>(pos.longitude[a]) / 30 + 1);
+        aspectGrid->kind[a][a] = static_cast<uint8_t>(SignIndexOfLongitude(pos.longitude[a]) + 1);
         aspectGrid->value[a][a] = TruncateToInt(60.0 * pos.longitude[a]) % 1800;
       } else if ((a < b) != swapHalves) {
         if (settings.pass.parallelAspects)
@@ -177,8 +177,9 @@ void ComputeChartTally(ChartTally& tally) {
   tally = ChartTally{};
   const PositionSet& pos = currentPositions;
   for (int object = 0; object <= ObjLast; object++) {
-    if (RestrictTable[object]) continue;
-    const int sign = static_cast<int>(pos.longitude[object]) / 30;
+    // An object without a house belongs to no chart that was cast.
+    if (RestrictTable[object] || !IsSignOrHouseNumber(pos.house[object])) continue;
+    const int sign = SignIndexOfLongitude(pos.longitude[object]);
     const int element = sign & 3;
     const int mode = sign % 3;
     tally.objectCount++;

@@ -1,15 +1,19 @@
 #include "compute/chart.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 #include "compute/dates.h"
 #include "compute/houses.h"
 #include "compute/matrix.h"
+#include "compute/pass_casts.h"
 #include "compute/placalc.h"
 #include "compute/positions.h"
 #include "compute/stars.h"
 #include "compute/swiss.h"
 #include "shell/helpers.h"
+#include "shell/output.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
 
@@ -18,15 +22,35 @@ namespace {
 // Latitudes are kept this far inside the poles, where tan(latitude) is finite.
 constexpr double LatitudeLimit = 89.9999999982547;
 
+// What an object, angle or cusp holds during a cast while nothing has computed
+// it: it spreads to every value derived from it, and the end of the cast
+// leaves every object that holds it out of the charts of the pass.
+constexpr double Uncomputed = std::numeric_limits<double>::quiet_NaN();
+
+// The years the program accepts, -32000 to 32000: from 1 January -32000 of
+// the Julian calendar to 1 January 32001 of the Gregorian, with two days
+// either side for the time, zone and daylight offset of the first and last
+// dates. No moment outside goes to any ephemeris.
+constexpr double FirstAcceptedJulianDay = -9966942.5 - 2.0;
+constexpr double EndOfAcceptedJulianDays = 13409185.5 + 2.0;
+
+constexpr char TimeOutsideYears[] =
+    "The time of the chart lies outside the years -32000 to 32000: it is not computed.";
+constexpr char PositionsLeftOut[] = "Positions that could not be computed are left out of the chart.";
+
+bool IsAcceptedCastTime(double T) {
+  const double julianDay = JulianDayFromCenturies(T);
+  return julianDay >= FirstAcceptedJulianDay && julianDay < EndOfAcceptedJulianDays;
+}
+
+bool IsFiniteValues(const EphemerisValues& v) {
+  return std::isfinite(v.longitude) && std::isfinite(v.latitude) && std::isfinite(v.speed) &&
+         std::isfinite(v.distance);
+}
+
 bool UsesSwissLibrary() { return settings.ephemerisFiles && !settings.placalcFiles; }
 
 bool IsRestricted(int object) { return RestrictTable[object] != 0; }
-
-// Sign index 0..11 of a longitude in [0, 360); anything else counts as Aries.
-int SignIndexOf(double longitude) {
-  const int s = TruncateToInt(longitude / 30.0);
-  return s >= 0 && s <= 11 ? s : 0;
-}
 
 // Share a / b of a house's width; a house of no width (or no number) gives 0.
 double FractionOfHouse(double a, double b) {
@@ -45,9 +69,24 @@ bool IsEphemerisObjectWanted(int object) {
 
 void ClearSpaceVector(int object) { spaceX[object] = spaceY[object] = spaceZ[object] = 0.0; }
 
+void MarkUncomputed(int object) {
+  PositionSet& pos = currentPositions;
+  pos.longitude[object] = pos.latitude[object] = pos.speed[object] = Uncomputed;
+  if (object <= ObjLastUranian) spaceX[object] = spaceY[object] = spaceZ[object] = Uncomputed;
+}
+
+bool HoldsFiniteValues(int object) {
+  const PositionSet& pos = currentPositions;
+  if (!std::isfinite(pos.longitude[object]) || !std::isfinite(pos.latitude[object]) ||
+      !std::isfinite(pos.speed[object]))
+    return false;
+  return object > ObjLastUranian || (std::isfinite(spaceX[object]) &&
+                                     std::isfinite(spaceY[object]) && std::isfinite(spaceZ[object]));
+}
+
 void ClearChartPositions() {
   currentPositions = PositionSet{};
-  for (int i = 0; i <= ObjLastUranian; i++) ClearSpaceVector(i);
+  ClearSpaceCoordinates();
   for (double& speed : currentPositions.speed) speed = 1.0;
 }
 
@@ -82,6 +121,16 @@ void ComputeAnglesAndCusps(double& vertex, double& eastPoint, double& correction
   runState.ascendant = ComputeAscendant();
   eastPoint = ComputeEastPoint();
   ComputeHouseCusps(settings.houseSystem);
+}
+
+// A moment outside the accepted years: no angle or cusp, nor the date's
+// sidereal correction.
+void LeaveAnglesUncomputed(double& vertex, double& eastPoint, double& correction) {
+  runState.ascendant = runState.midheaven = runState.mcRightAscension = Uncomputed;
+  vertex = eastPoint = correction = Uncomputed;
+  for (int i = 1; i <= 12; i++) currentPositions.cusp[i] = Uncomputed;
+  runState.obliquity = ConstObliquity;
+  runState.siderealOffset = settings.siderealAdjustment;
 }
 
 void ComputeDerivedPoints(double vertex, double eastPoint) {
@@ -153,6 +202,8 @@ void RotateCuspsToObject() {
   if (object < 0 || object > ObjLast) return;
   const double offset =
       pos.longitude[object] - (stored > 0 ? runState.ascendant : runState.midheaven);
+  // An object or angle that was not computed turns nothing.
+  if (!std::isfinite(offset)) return;
   for (int i = 1; i <= 12; i++) pos.cusp[i] = NormalizeDegrees(pos.cusp[i] + offset);
 }
 
@@ -176,7 +227,7 @@ void ShowHousesAsSigns() {
     const int next = h % 12 + 1;
     const double a = MeasureArcDistance(pos.cusp[h], pos.longitude[i]);
     const double b = MeasureArcDistance(pos.cusp[h], pos.cusp[next]);
-    pos.house[i] = static_cast<uint8_t>(SignIndexOf(pos.longitude[i]) + 1);
+    pos.house[i] = static_cast<uint8_t>(SignIndexOfLongitude(pos.longitude[i]) + 1);
     pos.longitude[i] = NormalizeDegrees((h - 1) * 30.0 + 30.0 * FractionOfHouse(a, b));
   }
   double signCusp[13];
@@ -193,17 +244,72 @@ void ShowHousesAsSigns() {
 
 // The built-in formulas serve every body without an ephemeris, and the
 // hypothetical bodies beside the older files, which lack them.
-void ComputeMatrixStep() {
-  if (!settings.matrixFallback) return;
-  if (settings.ephemerisFiles && !(settings.placalcFiles && settings.includeUranians)) return;
+bool MatrixStepRuns() {
+  return settings.matrixFallback &&
+         (!settings.ephemerisFiles || (settings.placalcFiles && settings.includeUranians));
+}
+
+bool MatrixMoonStepRuns() {
+  return !(IsRestricted(ObjMoon) && IsRestricted(ObjNorthNode) && IsRestricted(ObjSouthNode) &&
+           IsRestricted(ObjFortune));
+}
+
+// Whether the Matrix step of this cast gave an object of the ephemeris step a
+// value, which it keeps when the ephemeris fails: the Sun always, Mercury to
+// Vesta as the formulas choose them, the Moon and the node with their series.
+bool IsGivenByMatrixStep(int object) {
+  if (!MatrixStepRuns()) return false;
+  if (object == ObjSun) return true;
+  if (object == ObjMoon || object == ObjNorthNode) return MatrixMoonStepRuns();
+  return object >= ObjMercury && object <= ObjVesta &&
+         (!IsRestricted(object) || object == settings.centerObject);
+}
+
+void ComputeMatrixStep(bool accepted) {
+  if (!MatrixStepRuns()) return;
+  if (!accepted) {
+    for (int i = ObjEarth; i <= ObjLilith; i++) MarkUncomputed(i);
+    for (int i = ObjFirstUranian; i <= ObjLastUranian; i++) MarkUncomputed(i);
+    return;
+  }
   PositionSet& pos = currentPositions;
   ComputeMatrixPlanets();
-  if (IsRestricted(ObjMoon) && IsRestricted(ObjNorthNode) && IsRestricted(ObjSouthNode) &&
-      IsRestricted(ObjFortune))
-    return;
+  if (!MatrixMoonStepRuns()) return;
   ComputeMatrixMoonAndNode(pos.longitude[ObjMoon], pos.latitude[ObjMoon],
                            pos.longitude[ObjNorthNode], pos.latitude[ObjNorthNode]);
   pos.speed[ObjNorthNode] = -1.0;
+}
+
+// Every object that holds a value that is not finite was not computed (or,
+// in a chart given by positions, not given): it gets the values of an object
+// no source computed, a cusp object those of its house, and it is left out
+// of the charts of the pass. Cusps that are not finite become the signs
+// themselves, so that every object still falls in a house (and a positions
+// file, which always holds the houses, holds these). The warning is for
+// objects a cast could not compute.
+void LeaveOutUncomputedObjects(bool warn) {
+  PositionSet& pos = currentPositions;
+  bool cuspsFinite = true;
+  for (int i = 1; i <= 12; i++) cuspsFinite = cuspsFinite && std::isfinite(pos.cusp[i]);
+  if (!cuspsFinite)
+    for (int i = 1; i <= 12; i++) pos.cusp[i] = 30.0 * (i - 1);
+  for (double* angle : {&runState.ascendant, &runState.midheaven, &runState.mcRightAscension})
+    if (!std::isfinite(*angle)) *angle = 0.0;
+  bool leftOut = false;
+  for (int i = 0; i <= ObjLast; i++) {
+    if (HoldsFiniteValues(i)) continue;
+    const bool cusp = i >= ObjFirstCusp && i <= ObjLastCusp;
+    pos.longitude[i] = cusp ? pos.cusp[i - ObjEastPoint] : 0.0;
+    pos.latitude[i] = 0.0;
+    pos.speed[i] = cusp ? TwoPi : 1.0;
+    if (i <= ObjLastUranian) ClearSpaceVector(i);
+    if (!IsRestricted(i)) {
+      LeaveOutForPass(i);
+      leftOut = true;
+    }
+  }
+  // The ephemeris has said why already, when it could.
+  if (leftOut && warn) ShowEphemerisWarning(PositionsLeftOut);
 }
 
 }  // namespace
@@ -222,12 +328,20 @@ double ComputeChart(int computeTime) {
     // T, the obliquity and the sidereal offset stay from the last cast.
     runState.midheaven = pos.longitude[ObjMidheaven];
     runState.ascendant = pos.longitude[ObjAscendant];
+    // The bodies its positions do not give belong to no chart.
+    LeaveOutUncomputedObjects(false);
   } else {
     ClearChartPositions();
     correction = PrepareChartTimeAndPlace(computeTime);
+    const bool accepted = IsAcceptedCastTime(runState.julianCenturies);
     double vertex = 0.0, eastPoint = 0.0;
-    ComputeAnglesAndCusps(vertex, eastPoint, correction);
-    ComputeMatrixStep();
+    if (accepted) {
+      ComputeAnglesAndCusps(vertex, eastPoint, correction);
+    } else {
+      ShowEphemerisWarning(TimeOutsideYears);
+      LeaveAnglesUncomputed(vertex, eastPoint, correction);
+    }
+    ComputeMatrixStep(accepted);
     if (settings.ephemerisFiles) ComputeEphemerisPlanets(runState.julianCenturies);
     ComputeDerivedPoints(vertex, eastPoint);
   }
@@ -239,6 +353,7 @@ double ComputeChart(int computeTime) {
   if (settings.harmonicFactor != 1.0) ApplyHarmonic();
   if (settings.angleObject != 0) RotateCuspsToObject();
   ApplyForcedPositions();
+  LeaveOutUncomputedObjects(true);
   AssignObjectHouses();
   if (settings.housesAsSigns) ShowHousesAsSigns();
   if (settings.decanPositions) {
@@ -294,6 +409,7 @@ void ComputeEphemerisPlanets(double T) {
   const double julianDay = JulianDayFromCenturies(T);
   const int centre = settings.centerObject;
   const int heliocentric = centre != ObjEarth ? 1 : 0;
+  const bool accepted = IsAcceptedCastTime(T);
   // Only objects looked up in this cast are moved to another centre; the
   // others hold no vector of their own.
   bool computed[ObjTableCount] = {};
@@ -303,19 +419,33 @@ void ComputeEphemerisPlanets(double T) {
     // The older files know nothing beyond Lilith; the Matrix vectors of the
     // hypothetical bodies stay as they are.
     if (settings.placalcFiles && i > ObjLilith) continue;
-    double lon = 0.0, lat = 0.0, speed = 0.0, distance = 0.0;
-    const int found =
-        settings.placalcFiles
-            ? ComputePlacalcObject(i, heliocentric, lon, lat, speed, distance, julianDay)
-            : ComputeSwissObject(i, heliocentric, lon, lat, speed, distance, julianDay);
+    EphemerisValues v{};
+    bool found =
+        accepted &&
+        (settings.placalcFiles ? ComputePlacalcObject(i, heliocentric, v.longitude, v.latitude,
+                                                      v.speed, v.distance, julianDay)
+                               : ComputeSwissObject(i, heliocentric, v.longitude, v.latitude,
+                                                    v.speed, v.distance, julianDay)) != 0 &&
+        IsFiniteValues(v);
     if (found) {
-      pos.longitude[i] = NormalizeDegrees(lon + runState.siderealOffset);
-      pos.latitude[i] = lat;
-      pos.speed[i] = speed / DegreesPerRadian;
-      computed[i] = true;
+      RememberEphemerisValues(i, v);
+    } else if (IsGivenByMatrixStep(i)) {
+      // The Matrix value of this cast stays, without a vector of its own.
+      ClearSpaceVector(i);
+      continue;
+    } else {
+      found = RecallEphemerisValues(i, v);
     }
-    ConvertSphericalToRectangular(spaceX[i], spaceY[i], spaceZ[i], computed[i] ? distance : 0.0,
-                                  pos.longitude[i], pos.latitude[i]);
+    if (!found) {
+      MarkUncomputed(i);
+      continue;
+    }
+    pos.longitude[i] = NormalizeDegrees(v.longitude + runState.siderealOffset);
+    pos.latitude[i] = v.latitude;
+    pos.speed[i] = v.speed / DegreesPerRadian;
+    computed[i] = true;
+    ConvertSphericalToRectangular(spaceX[i], spaceY[i], spaceZ[i], v.distance, pos.longitude[i],
+                                  pos.latitude[i]);
   }
   if (!IsRestricted(ObjSouthNode)) {
     spaceX[ObjSouthNode] = -spaceX[ObjNorthNode];
@@ -373,18 +503,18 @@ void AssignObjectHouses() {
 double ComputeDecanPosition(double longitude) {
   const double lon = NormalizeDegrees(longitude);
   if (!std::isfinite(lon)) return longitude;
-  const int s = SignIndexOf(lon);
+  const int s = SignIndexOfLongitude(lon);
   const double d = lon - 30.0 * s;
-  const int k = TruncateToInt(std::floor(d / 10.0));
+  const int k = TruncateToRange(d / 10.0, 0, 2);
   return 30.0 * (WrapSignNumber(s + 4 * k + 1) - 1) + (d - 10.0 * k) * 3.0;
 }
 
 double ComputeNavamsaPosition(double longitude) {
   const double lon = NormalizeDegrees(longitude);
   if (!std::isfinite(lon)) return longitude;
-  const int s = SignIndexOf(lon);
+  const int s = SignIndexOfLongitude(lon);
   const double d = lon - 30.0 * s;
   // 0, 9, 6, 3 for fire, earth, air and water: the element's cardinal sign.
   const int start = ((s & 3) ^ ((s & 1) * 2)) * 3;
-  return 30.0 * (WrapSignNumber(start + TruncateToInt(0.3 * d) + 1) - 1) + d;
+  return 30.0 * (WrapSignNumber(start + TruncateToRange(0.3 * d, 0, 8) + 1) - 1) + d;
 }

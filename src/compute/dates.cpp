@@ -1,5 +1,6 @@
 #include "compute/dates.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -9,6 +10,10 @@
 #include "shell/settings.h"
 
 namespace {
+
+// About five million years either side of the epoch: far beyond every
+// ephemeris, yet small enough that a year made of it stays within an int.
+constexpr double JulianDayLimit = 2.0e9;
 
 // Day number of 15 October 1582, the first day of the Gregorian calendar.
 constexpr int64_t FirstGregorianDay = 2299161;
@@ -50,6 +55,10 @@ double ConvertDateTimeToJulian(int month, int day, int year, double time, double
 }
 
 void ConvertJulianToDate(int& month, int& day, int& year, double julian) {
+  // Both calendars turn the day number into int fields; NaN and huge values
+  // are kept from reaching that conversion.
+  if (std::isnan(julian)) julian = 0.0;
+  julian = std::clamp(julian, -JulianDayLimit, JulianDayLimit);
   const int gregorian = julian >= static_cast<double>(FirstGregorianDay) ? 1 : 0;
   double hour = 0.0;
   if (settings.placalcFiles)

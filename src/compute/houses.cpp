@@ -158,7 +158,7 @@ void ComputeHousesEqualMC() {
 }
 
 void ComputeHousesWhole() {
-  const double start = 30.0 * (static_cast<int>(runState.ascendant) / 30);
+  const double start = 30.0 * SignIndexOfLongitude(runState.ascendant);
   for (int i = 1; i <= 12; i++) Cusps()[i] = NormalizeDegrees(start + 30.0 * (i - 1));
 }
 

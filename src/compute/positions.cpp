@@ -1,6 +1,7 @@
 #include "compute/positions.h"
 
 #include <cmath>
+#include <limits>
 
 #include "compute/dates.h"
 #include "shell/helpers.h"
@@ -14,6 +15,19 @@ PositionSet chartPositions2;
 double spaceX[ObjTableCount];
 double spaceY[ObjTableCount];
 double spaceZ[ObjTableCount];
+
+void ClearSpaceCoordinates() {
+  for (int i = 0; i <= ObjLastUranian; i++) spaceX[i] = spaceY[i] = spaceZ[i] = 0.0;
+}
+
+void StartChartOfPositions(PositionSet& positions) {
+  constexpr double NotGiven = std::numeric_limits<double>::quiet_NaN();
+  positions = PositionSet{};
+  for (int i = 0; i < ObjCount; i++) {
+    if (i >= ObjFirstCusp && i <= ObjLastCusp) continue;
+    positions.longitude[i] = positions.latitude[i] = positions.speed[i] = NotGiven;
+  }
+}
 
 void ConvertSphericalToRectangular(double& x, double& y, double& z, double radius,
                                    double longitude, double latitude) {

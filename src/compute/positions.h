@@ -23,6 +23,14 @@ extern double spaceX[ObjTableCount];
 extern double spaceY[ObjTableCount];
 extern double spaceZ[ObjTableCount];
 
+// Clears the space coordinates of objects 0..42.
+void ClearSpaceCoordinates();
+// The start of a chart given by positions alone: the record is cleared and
+// every object but the cusp objects (which the house lines give) is marked as
+// not given (NaN), so that a cast leaves out of the chart every body that its
+// positions do not give instead of showing what the record held before.
+void StartChartOfPositions(PositionSet& positions);
+
 // x = r cos(lat) cos(lon), y = r cos(lat) sin(lon), z = r sin(lat); degrees in.
 void ConvertSphericalToRectangular(double& x, double& y, double& z, double radius,
                                    double longitude, double latitude);

@@ -18,6 +18,10 @@ namespace {
 // replaces the whole path.
 constexpr char EphemerisPath[] = ".;:~/kestavon:" KESTAVON_SWE_EPHE_DIR;
 
+static_assert(UranianFirstLibraryBody == SE_FICT_OFFSET_1 &&
+                  UranianFirstLibraryBody + UranianOrbitIndexLimit == SE_FICT_MAX,
+              "the -Ye indices name the library's fictitious bodies");
+
 // The library's body number of an object, or -1 when the library has none.
 int GetSwissBody(int object, int heliocentric) {
   if (object == ObjSun) return heliocentric ? SE_EARTH : SE_SUN;
@@ -80,10 +84,7 @@ int ComputeSwissObject(int object, int heliocentric, double& longitude, double& 
   // A data file that is missing for the Sun, the Moon or a planet only makes
   // the library fall back on its own theory; that is no failure.
   if (swe_calc(julianDayET, body, flags, result, error) < 0) {
-    if (!runState.ephemerisErrorShown) {
-      runState.ephemerisErrorShown = 1;
-      ShowWarning(error);
-    }
+    ShowEphemerisWarning(error);
     return 0;
   }
   longitude = result[0];

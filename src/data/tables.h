@@ -34,4 +34,6 @@ extern int RayColorTable[12];
 // Library body offsets of the hypothetical bodies 34..42: the library body is
 // the entry plus UranianFirstLibraryBody (55 for Vulcan, 40 to 47 for Cupido to Poseidon).
 constexpr int UranianFirstLibraryBody = 39;
+// The entries index the library's table of fictitious bodies, bodies 40 to 999.
+constexpr int UranianOrbitIndexLimit = 960;
 extern int UranianOrbitIndexTable[9];

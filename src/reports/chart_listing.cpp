@@ -27,6 +27,12 @@ constexpr int ListingMinimumLines = 20;
 // Width of an object line without seconds; filler lines start with as many blanks.
 constexpr int ObjectLineWidth = 51;
 
+// An object is listed when it is in the chart and has a house: a chart that
+// was never cast (a relationship mode without its charts) has none.
+bool IsListed(int object) {
+  return !RestrictTable[object] && IsSignOrHouseNumber(currentPositions.house[object]);
+}
+
 // Fortune, Vertex, East Point and the cusps have no latitude or speed of their own.
 bool IsDerivedPoint(int object) { return object >= ObjFortune && object <= ObjLastCusp; }
 
@@ -49,7 +55,7 @@ void WriteObjectColumns(int object) {
   if (IsCuspObject(object))
     WriteRepeatedChar(' ', 4);
   else
-    WriteFormatted(" (%c)", BuildDignityCode(object, static_cast<int>(longitude) / 30 + 1)[0]);
+    WriteFormatted(" (%c)", BuildDignityCode(object, SignIndexOfLongitude(longitude) + 1)[0]);
 
   const int house = pos.house[object];
   SetTextColor(ResolvedObjectColorTable[ObjEastPoint + house]);
@@ -119,7 +125,7 @@ void WriteStarLines() {
   const PositionSet& pos = currentPositions;
   for (int n = 1; n <= ObjStarCount; n++) {
     const int star = ObjLastUranian + starOrder[n];
-    if (RestrictTable[star]) continue;
+    if (!IsListed(star)) continue;
     SetTextColor(ResolvedObjectColorTable[star]);
     WriteFormatted("%-4.4s: ", ObjectNameTable[star]);
     WriteZodiacPosition(pos.longitude[star]);
@@ -201,7 +207,7 @@ void PrintPositionList() {
 
   int j = 0;
   for (int object = 0; object <= ObjLastUranian; object++) {
-    if (RestrictTable[object]) continue;
+    if (!IsListed(object)) continue;
     WriteObjectColumns(object);
     if (seconds)
       WriteDecanColumn(object);

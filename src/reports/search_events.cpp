@@ -30,11 +30,6 @@ double ReduceArc(double difference) {
   return difference;
 }
 
-int SignIndexOfLongitude(double longitude) {
-  const int s = TruncateToInt(longitude / 30.0);
-  return s >= 0 && s < SignCount ? s : 0;
-}
-
 bool FindSignChange(double p1, double p2, double& fraction) {
   const int s1 = SignIndexOfLongitude(p1);
   const int s2 = SignIndexOfLongitude(p2);

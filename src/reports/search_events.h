@@ -57,8 +57,6 @@ using SearchEventList = FixedEventList<SearchEvent>;
 
 // A difference of longitudes brought into [-180, 180].
 double ReduceArc(double difference);
-// Sign index 0..11 of a longitude; anything outside [0, 360) counts as Aries.
-int SignIndexOfLongitude(double longitude);
 
 // The crossing rules of one step, positions p1 at its start and p2 at its end
 // (degrees), speeds in any unit. Each gives the fraction 0..1 of the step at

@@ -15,6 +15,7 @@
 #include "shell/format.h"
 #include "compute/dates.h"
 #include "shell/helpers.h"
+#include "shell/kept_text.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
@@ -49,15 +50,23 @@ void AskForChart() {
   }
 
   ChartInput& chart = currentChart;
+  constexpr char DayQuestion[] = "Enter day   for chart (e.g. '1' '31') ";
   chart.month = PromptForInteger("Enter month for chart (e.g. '9' 'Sep')", 1, 12, ParseKindMonth);
-  chart.day = PromptForInteger("Enter day   for chart (e.g. '1' '31') ", 1,
-                               CountDaysInMonth(chart.month, 0), ParseKindDay);
+  // The day is asked before the year, so first against a leap year.
+  chart.day = PromptForInteger(DayQuestion, 1, CountDaysInMonth(chart.month, 0), ParseKindDay);
   chart.year =
       PromptForInteger("Enter year  for chart (e.g. '2016')   ", -32000, 32000, ParseKindYear);
   if (chart.year >= 0 && chart.year <= 99) {
     ShowWarning(
         FormatText("Assuming first century A.D. is really meant instead of %d.", chart.year + 1900)
             .c_str());
+  }
+  // With the year known, a day past the end of its month is asked again, so
+  // that the questions give no chart that -q would refuse.
+  const int days = CountDaysInMonth(chart.month, chart.year);
+  if (chart.day > days) {
+    ShowWarning(FormatText("Value %d out of range from %d to %d.", chart.day, 1, days).c_str());
+    chart.day = PromptForInteger(DayQuestion, 1, days, ParseKindDay);
   }
   chart.time =
       PromptForReal("Enter time  for chart (e.g. '18:30' '6:30pm')  ", ParseKindTime, -2.0, 24.0);
@@ -122,6 +131,8 @@ double ReadReal(FILE* file) {
   return std::strtod(word.c_str(), nullptr);
 }
 
+constexpr char OldValuesOutOfRange[] = "Values in old style chart info file are out of range.";
+
 bool IsWithin(double value, double low, double high) { return value >= low && value <= high; }
 
 // The seven numbers of the older chart-info form.
@@ -141,7 +152,7 @@ bool ReadOldChartInfo(FILE* file) {
                      IsWithin(zone, -24.0, 24.0) && IsWithin(longitude, -180.0, 180.0) &&
                      IsWithin(latitude, -90.0, 90.0);
   if (!valid) {
-    ShowWarning("Values in old style chart info file are out of range.");
+    ShowWarning(OldValuesOutOfRange);
     return false;
   }
   currentChart.month = month;
@@ -168,22 +179,28 @@ double ReadZodiacEntry(FILE* file) {
 }
 
 // One object of the older positions form: longitude, then direction and latitude.
-void ReadOldPositionEntry(FILE* file, int object) {
-  currentPositions.longitude[object] = ReadZodiacEntry(file);
+void ReadOldPositionEntry(FILE* file, PositionSet& positions, int object) {
+  positions.longitude[object] = ReadZodiacEntry(file);
   std::string word;
   ReadWord(file, word);
   double latitude = ReadReal(file) + ReadReal(file) / 60.0;
   if (latitude > 180.0) latitude = 360.0 - latitude;
-  currentPositions.latitude[object] = latitude;
+  positions.latitude[object] = latitude;
   const double speed = word.size() > 1 && word[1] == 'D' ? 1.0 : -1.0;
-  currentPositions.speed[object] = speed / DegreesPerRadian;
+  positions.speed[object] = speed / DegreesPerRadian;
 }
 
-void ReadOldPositions(FILE* file) {
-  currentChart.month = -1;
+// The older positions form, read into a chart given by positions alone that
+// replaces currentPositions only when every number read is finite (a number
+// too large for a double is refused like a value out of range). The objects
+// the form does not hold (the Earth, the stars, the hypothetical bodies when
+// it leaves them out) are not given.
+bool ReadOldPositions(FILE* file) {
+  PositionSet positions;
+  StartChartOfPositions(positions);
   static constexpr int ObjectOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                         11, 12, 13, 14, 15, 16, 19, 18, 21, 20};
-  for (int object : ObjectOrder) ReadOldPositionEntry(file, object);
+  for (int object : ObjectOrder) ReadOldPositionEntry(file, positions, object);
 
   // The rest of the Vertex line; then an "H" starts the cusps, anything else
   // the hypothetical bodies.
@@ -191,28 +208,42 @@ void ReadOldPositions(FILE* file) {
   while ((c = std::getc(file)) != EOF && c != '\n') {
   }
   c = std::getc(file);
-  if (c != 'H') {
+  const bool uranians = c != 'H';
+  if (uranians) {
     if (c != EOF) std::ungetc(c, file);
     for (int object = ObjVulcan; object <= ObjPoseidon; object++)
-      ReadOldPositionEntry(file, object);
+      ReadOldPositionEntry(file, positions, object);
   } else {
     std::ungetc(c, file);
   }
   for (int i = 1; i <= 6; i++) {
-    currentPositions.cusp[i] = ReadZodiacEntry(file);
-    currentPositions.cusp[i + 6] = NormalizeDegrees(currentPositions.cusp[i] + 180.0);
+    positions.cusp[i] = ReadZodiacEntry(file);
+    positions.cusp[i + 6] = NormalizeDegrees(positions.cusp[i] + 180.0);
   }
-  for (int i = 1; i <= 12; i++)
-    currentPositions.longitude[ObjAscendant - 1 + i] = currentPositions.cusp[i];
-  currentPositions.longitude[ObjMidheaven] = currentPositions.longitude[ObjLilith];
-  currentPositions.longitude[ObjNadir] =
-      NormalizeDegrees(currentPositions.longitude[ObjLilith] + 180.0);
-  currentPositions.longitude[ObjAscendant] = currentPositions.longitude[ObjEastPoint];
-  currentPositions.longitude[ObjDescendant] =
-      NormalizeDegrees(currentPositions.longitude[ObjEastPoint] + 180.0);
-  currentPositions.longitude[ObjSouthNode] =
-      NormalizeDegrees(currentPositions.longitude[ObjNorthNode] + 180.0);
-  currentPositions.speed[ObjSouthNode] = currentPositions.speed[ObjNorthNode];
+  for (int i = 1; i <= 12; i++) positions.longitude[ObjAscendant - 1 + i] = positions.cusp[i];
+  positions.longitude[ObjMidheaven] = positions.longitude[ObjLilith];
+  positions.longitude[ObjNadir] = NormalizeDegrees(positions.longitude[ObjLilith] + 180.0);
+  positions.longitude[ObjAscendant] = positions.longitude[ObjEastPoint];
+  positions.longitude[ObjDescendant] =
+      NormalizeDegrees(positions.longitude[ObjEastPoint] + 180.0);
+  positions.longitude[ObjSouthNode] = NormalizeDegrees(positions.longitude[ObjNorthNode] + 180.0);
+  positions.latitude[ObjSouthNode] = positions.latitude[ObjNorthNode];
+  positions.speed[ObjSouthNode] = positions.speed[ObjNorthNode];
+
+  bool finite = true;
+  for (int i = ObjSun; i <= (uranians ? ObjLastUranian : ObjLastCusp); i++) {
+    finite = finite && std::isfinite(positions.longitude[i]) &&
+             std::isfinite(positions.latitude[i]) && std::isfinite(positions.speed[i]);
+  }
+  for (int i = 1; i <= 12; i++) finite = finite && std::isfinite(positions.cusp[i]);
+  if (!finite) {
+    ShowWarning(OldValuesOutOfRange);
+    return false;
+  }
+  currentPositions = positions;
+  ClearSpaceCoordinates();
+  currentChart.month = -1;
+  return true;
 }
 
 // A chart file: a command file, or one of the two older plain forms.
@@ -232,7 +263,7 @@ bool LoadChartFile(const char* name) {
   } else if (first >= '0' && first <= '9') {
     loaded = ReadOldChartInfo(file);
   } else if (first == 'S') {
-    ReadOldPositions(file);
+    loaded = ReadOldPositions(file);
   } else {
     ShowWarning(FormatText("The chart info file is not in any valid format (character %d).", first)
                     .c_str());

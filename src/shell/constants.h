@@ -133,6 +133,9 @@ enum SignNumber : int {
   SignPisces = 12,
 };
 constexpr int SignCount = 12;
+// A sign or house number 1..12. An object of a chart that was never cast has
+// no house (0), and no table indexed by houses may count it.
+constexpr bool IsSignOrHouseNumber(int n) { return n >= 1 && n <= SignCount; }
 
 enum HouseSystemNumber : int {
   HouseSystemPlacidus = 0,

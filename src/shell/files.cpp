@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "compute/dates.h"
 #include "compute/positions.h"
@@ -23,6 +25,10 @@
 namespace {
 
 constexpr int FileLineLimit = CommandLineSize - 1;  // 255 characters a line
+
+void ReportFileNotCreated(const char* path) {
+  ShowError(FormatText("File %s can not be created.", path).c_str());
+}
 
 // Whether a base-60 value shows seconds when its parts are cut as the
 // formatters cut them.
@@ -292,11 +298,8 @@ bool WriteChartFile() {
     ShowError("Can't output chart with no time/space to file.");
     return false;
   }
-  FILE* file = std::fopen(runState.chartOutputPath, "w");
-  if (file == nullptr) {
-    ShowError(FormatText("File %s can not be created.", runState.chartOutputPath).c_str());
-    return false;
-  }
+  FILE* file = CreateOutputFile(runState.chartOutputPath);
+  if (file == nullptr) return false;
   if (settings.positionFileOutput) {
     if (settings.oldStyleFiles) {
       WriteOldPositions(file);
@@ -307,6 +310,37 @@ bool WriteChartFile() {
     WriteChartInfo(file);
   }
   WriteCommentWords(file, !settings.oldStyleFiles);
-  std::fclose(file);
-  return true;
+  return CloseOutputFile(file, runState.chartOutputPath);
+}
+
+FILE* CreateOutputFile(const char* path) {
+  FILE* file = std::fopen(path, "w");
+  if (file == nullptr) ReportFileNotCreated(path);
+  return file;
+}
+
+bool CloseOutputFile(FILE* file, const char* path) {
+  const bool written = std::ferror(file) == 0;
+  const bool closed = std::fclose(file) == 0;
+  if (written && closed) return true;
+  ReportFileNotCreated(path);
+  return false;
+}
+
+bool NameOneOutputFile(const char* a, const char* b) {
+  namespace fs = std::filesystem;
+  std::error_code errorA, errorB;
+  const fs::file_status statusA = fs::status(a, errorA);
+  const fs::file_status statusB = fs::status(b, errorB);
+  if (fs::exists(statusA) || fs::exists(statusB)) {
+    std::error_code error;
+    return fs::is_regular_file(statusA) && fs::is_regular_file(statusB) &&
+           fs::equivalent(a, b, error);
+  }
+  // Neither file exists yet: the two paths, made absolute and cleared of "."
+  // and "..", are the same.
+  const fs::path pathA = fs::weakly_canonical(fs::absolute(a, errorA), errorA);
+  const fs::path pathB = fs::weakly_canonical(fs::absolute(b, errorB), errorB);
+  if (errorA || errorB) return std::strcmp(a, b) == 0;
+  return pathA == pathB;
 }

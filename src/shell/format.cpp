@@ -230,11 +230,3 @@ char* ExtractBaseFileName(char* path) {
   return path;
 }
 
-const char* RetainString(const char* text) {
-  if (runState.parsingCommandLine) return text;
-  const size_t size = std::strlen(text) + 1;
-  char* copy = static_cast<char*>(AllocateBlock(size, "string"));
-  if (copy == nullptr) return nullptr;
-  std::memcpy(copy, text, size);
-  return copy;
-}

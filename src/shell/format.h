@@ -27,6 +27,3 @@ const char* FormatPlaceCoordinates(double longitude, double latitude,
 // less the default daylight offset, base-60 hours west positive.
 void ReadSystemClock(int& month, int& day, int& year, double& time, double zone);
 char* ExtractBaseFileName(char* path);
-// A text that lives for the rest of the process (the text itself while the
-// process's own arguments are parsed), or null when no memory is left.
-const char* RetainString(const char* text);

@@ -50,12 +50,16 @@ double GetRealSign(double x) {
   return 1.0;
 }
 
-int TruncateToInt(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+int TruncateToRange(double value, int low, int high) {
+  if (std::isnan(value)) value = 0.0;
+  if (value >= static_cast<double>(high)) return high;
+  if (value <= static_cast<double>(low)) return low;
   return static_cast<int>(value);
 }
+
+int TruncateToInt(double value) { return TruncateToRange(value, INT_MIN, INT_MAX); }
+
+int SignIndexOfLongitude(double longitude) { return TruncateToRange(longitude, 0, 359) / 30; }
 
 double ComputeAngleFromXY(double x, double y) {
   double c;

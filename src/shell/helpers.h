@@ -19,8 +19,16 @@ int CompareText(const char* a, const char* b);
 void ClearBytes(void* buffer, int count);
 void CopyBytes(const void* source, void* destination, int count);
 double GetRealSign(double x);
-// int of a double, cut toward zero: NaN gives 0, values beyond an int saturate.
+// int of a double, cut toward zero and kept within low..high: NaN counts as
+// 0, and a value beyond either end (an infinity too) gives that end. Every
+// angle or other real that becomes a sign, house, table index or int goes
+// through it, so no conversion can leave its range.
+int TruncateToRange(double value, int low, int high);
+// TruncateToRange over the whole range of an int.
 int TruncateToInt(double value);
+// Sign index 0..11 of a longitude in degrees, the longitude cut to whole
+// degrees first; anything outside [0, 360) is held at the nearer end.
+int SignIndexOfLongitude(double longitude);
 double ComputeAngleFromXY(double x, double y);
 double NormalizeDegrees(double angle);
 double NormalizeRadians(double angle);

@@ -158,14 +158,19 @@ void ReportUnknownSwitch(const char* word) {
   ShowError(FormatText("Unknown switch '%.*s'", MessageWordLimit, word).c_str());
 }
 
+void ShowEphemerisWarning(const char* message) {
+  if (runState.ephemerisErrorShown) return;
+  runState.ephemerisErrorShown = 1;
+  ShowWarning(message);
+}
+
 void ReportEphemerisFileError(const char* fileName, long position) {
   if (runState.ephemerisErrorShown) return;
   const std::string message =
       position < 0 ? FormatText("Ephemeris file %.*s not found.\n", MessageWordLimit, fileName)
                    : FormatText("Seek error in file %.*s at position %ld.\n", MessageWordLimit,
                                 fileName, position);
-  runState.ephemerisErrorShown = 1;
-  ShowWarning(message.c_str());
+  ShowEphemerisWarning(message.c_str());
 }
 
 void TerminateProgram(int code) {

@@ -27,7 +27,9 @@ void ReportTooFewOptions(const char* switchName);
 void ReportSwitchValueOutOfRange(const char* switchName, int value);
 void ReportSwitchNotAllowed(const char* switchName);
 void ReportUnknownSwitch(const char* word);
-// At most one ephemeris warning per pass; a position below 0 means "not found".
+// A warning of the ephemeris step: at most one is shown in a pass.
+void ShowEphemerisWarning(const char* message);
+// The file warnings of the older ephemeris; a position below 0 means "not found".
 void ReportEphemerisFileError(const char* fileName, long position);
 
 // Ends the program with status |code|; returns under -0q, and for -1 under -Q.

@@ -12,6 +12,7 @@
 #include "compute/aspect_grid.h"
 #include "compute/chart.h"
 #include "compute/dates.h"
+#include "compute/pass_casts.h"
 #include "compute/positions.h"
 #include "data/stars.h"
 #include "data/tables.h"
@@ -20,6 +21,7 @@
 #include "reports/text_charts.h"
 #include "shell/command_line.h"
 #include "shell/files.h"
+#include "shell/kept_text.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
@@ -30,11 +32,13 @@
 
 namespace {
 
+// The -os file is closed, a failed close reported like a failed write, and
+// the text goes back to standard output.
 void CloseTextOutput() {
-  if (runState.outputFile != stdout) {
-    std::fclose(runState.outputFile);
-    runState.outputFile = stdout;
-  }
+  if (runState.outputFile == stdout) return;
+  FILE* file = runState.outputFile;
+  runState.outputFile = stdout;
+  CloseOutputFile(file, runState.textOutputPath);
 }
 
 void RestrictInBothTables(int first, int last) {
@@ -74,6 +78,8 @@ int RunProgram(int argc, char** argv) {
     if (!settings.promptAfterChart && !settings.noExit) break;
     WriteText("\n\n");
     ResetPassSettings();
+    // Names, places and file names replaced in the last line are freed.
+    ReleaseUnusedTexts();
     settings.promptMode = 1;
     settings.promptAfterChart = 1;
   }
@@ -82,6 +88,8 @@ int RunProgram(int argc, char** argv) {
 }
 
 void RunChartPass() {
+  // What the casts of this pass could not compute is left out of this pass only.
+  ForgetPassCasts();
   runState.ephemerisErrorShown = 0;
   runState.parsingCommandLine = 0;
   runState.outputLineCount = 0;
@@ -95,18 +103,25 @@ void RunChartPass() {
 
   runState.outputFile = stdout;
   if (runState.textOutputPath != nullptr) {
-    FILE* file = std::fopen(runState.textOutputPath, "w");
-    if (file != nullptr) {
-      runState.outputFile = file;
-    } else {
+    // The text and the chart file of -o in one file would overwrite each
+    // other: refused before either is created.
+    const bool sharesChartFile = settings.chartFileOutput && !settings.noFileOutput &&
+                                 runState.chartOutputPath != nullptr &&
+                                 NameOneOutputFile(runState.textOutputPath, runState.chartOutputPath);
+    FILE* file = nullptr;
+    if (sharesChartFile) {
       ShowError(FormatText("File %s can not be created.", runState.textOutputPath).c_str());
+    } else {
+      file = CreateOutputFile(runState.textOutputPath);
     }
+    if (file != nullptr) runState.outputFile = file;
   }
 
   // A screen printed while no chart was given ends the pass here.
   if (PrintInfoScreens()) {
     CloseTextOutput();
     FreeAspectGrid();
+    ForgetPassCasts();
     return;
   }
   if (runState.separatorPending) {
@@ -136,6 +151,7 @@ void RunChartPass() {
   if (settings.chartFileOutput) WriteChartFile();
   CloseTextOutput();
   FreeAspectGrid();
+  ForgetPassCasts();
 }
 
 void ResetPassSettings() {

@@ -404,4 +404,30 @@ TEST_F(AspectGridTest, ChartTallyCountsSignsHousesAndHemispheres) {
   EXPECT_EQ(tally.northCount, 1);
 }
 
+// A chart that was never cast has objects without a house (0): no count
+// takes them, a house number past 12 neither.
+TEST_F(AspectGridTest, ChartTallySkipsObjectsWithoutAHouse) {
+  for (const int house : {0, 13, 255}) {
+    ResetState();
+    Place(ObjSun, 10);
+    Place(ObjMoon, 200);
+    Place(ObjAscendant, 95);
+    currentPositions.house[ObjSun] = 10;
+    currentPositions.house[ObjMoon] = static_cast<uint8_t>(house);
+    currentPositions.house[ObjAscendant] = static_cast<uint8_t>(house);
+    ChartTally tally;
+    ComputeChartTally(tally);
+    EXPECT_EQ(tally.objectCount, 1) << house;
+    EXPECT_EQ(tally.bodyCount, 1) << house;
+    EXPECT_EQ(tally.signCount[0], 1) << house;
+    EXPECT_EQ(tally.signCount[6], 0) << house;
+    EXPECT_EQ(tally.signCount[3], 0) << house;
+    EXPECT_EQ(tally.houseCount[9], 1) << house;
+    EXPECT_EQ(tally.eastCount + tally.westCount, 1) << house;
+    EXPECT_EQ(tally.southCount + tally.northCount, 1) << house;
+    EXPECT_EQ(tally.houseModeCount[0] + tally.houseModeCount[1] + tally.houseModeCount[2], 1)
+        << house;
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -15,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "compute/aspect_grid.h"
 #include "compute/houses.h"
+#include "compute/pass_casts.h"
 #include "compute/positions.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
@@ -738,6 +741,103 @@ TEST_F(ChartTest, DecanAndNavamsaPositions) {
     const double d = ComputeDecanPosition(huge), n = ComputeNavamsaPosition(huge);
     EXPECT_TRUE(d >= 0.0 && d < 360.0) << huge;
     EXPECT_TRUE(n >= 0.0 && n < 360.0) << huge;
+  }
+}
+
+// ---- Objects the ephemeris cannot compute ----
+
+// The year 1000 lies before the asteroid data files: the library cannot give
+// Chiron or the asteroids.
+TEST_F(ChartTest, BodiesTheLibraryCannotComputeAreLeftOutForThePass) {
+  TransitRestrictTable[ObjPallas] = 0;
+  TransitRestrictTable[ObjJuno] = 1;
+  runState.ephemerisErrorShown = 0;
+  ::testing::internal::CaptureStderr();
+  Cast(TheoryCharts[0]);
+  Cast(TheoryCharts[0]);
+  const std::string warnings = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+
+  const PositionSet& pos = currentPositions;
+  for (int i = ObjChiron; i <= ObjVesta; i++) {
+    EXPECT_EQ(RestrictTable[i], 1) << i;
+    EXPECT_EQ(TransitRestrictTable[i], 1) << i;
+    EXPECT_EQ(pos.longitude[i], 0.0) << i;
+    EXPECT_EQ(pos.speed[i], 1.0) << i;
+    EXPECT_EQ(spaceX[i], 0.0) << i;
+  }
+  EXPECT_EQ(RestrictTable[ObjPluto], 0);
+
+  // Neither counted nor aspected: their grid cells stay as they were.
+  ChartTally tally;
+  ComputeChartTally(tally);
+  int inChart = 0;
+  for (int i = 0; i <= ObjLast; i++) inChart += RestrictTable[i] ? 0 : 1;
+  EXPECT_EQ(tally.objectCount, inChart);
+  ASSERT_TRUE(EnsureAspectGrid());
+  std::memset(aspectGrid->kind, 0xEE, sizeof aspectGrid->kind);
+  ASSERT_TRUE(FillAspectGrid(false));
+  EXPECT_EQ(aspectGrid->kind[ObjSun][ObjChiron], 0xEE);
+  EXPECT_EQ(aspectGrid->kind[ObjJuno][ObjVesta], 0xEE);
+  EXPECT_NE(aspectGrid->kind[ObjSun][ObjPluto], 0xEE);
+  FreeAspectGrid();
+
+  // The end of the pass gives both restriction tables back as they were.
+  ForgetPassCasts();
+  for (int i = ObjChiron; i <= ObjVesta; i++) EXPECT_EQ(RestrictTable[i], 0) << i;
+  EXPECT_EQ(TransitRestrictTable[ObjPallas], 0);
+  EXPECT_EQ(TransitRestrictTable[ObjJuno], 1);
+}
+
+// A progression to 1e-300 days a year moves the chart far beyond the years
+// accepted, where no ephemeris is asked.
+TEST_F(ChartTest, ACastThatCannotComputeKeepsTheValuesOfAnEarlierCastOfThePass) {
+  const ChartCase& c = FileRangeCharts[0];
+  Cast(c);
+  const PositionSet first = currentPositions;
+  settings.progressedChart = 1;
+  settings.progressionDays = 1e-300;
+  runState.progressionJulianDay = 0.0;
+  Cast(c);
+  const PositionSet& pos = currentPositions;
+  for (int i : {int{ObjSun}, int{ObjMoon}, int{ObjPluto}, int{ObjNorthNode}}) {
+    EXPECT_EQ(RestrictTable[i], 0) << i;
+    EXPECT_DOUBLE_EQ(pos.longitude[i], first.longitude[i]) << i;
+    EXPECT_DOUBLE_EQ(pos.speed[i], first.speed[i]) << i;
+  }
+  // The angles have no earlier value of their own: left out, the cusps are
+  // those of the signs.
+  for (int i : {int{ObjFortune}, int{ObjVertex}, int{ObjEastPoint}, int{ObjAscendant},
+                int{ObjMidheaven}})
+    EXPECT_EQ(RestrictTable[i], 1) << i;
+  for (int i = 1; i <= 12; i++) EXPECT_EQ(pos.cusp[i], 30.0 * (i - 1)) << i;
+  // The cusp objects, which a positions file always holds, follow them.
+  EXPECT_EQ(pos.longitude[ObjAscendant], 0.0);
+  EXPECT_EQ(pos.longitude[ObjMidheaven], 270.0);
+
+  // A new pass keeps nothing from the last one.
+  ForgetPassCasts();
+  Cast(c);
+  EXPECT_EQ(RestrictTable[ObjSun], 1);
+  EXPECT_EQ(currentPositions.longitude[ObjSun], 0.0);
+  ForgetPassCasts();
+}
+
+// Under =bp with -u and -bm the formulas cast every body first; a body the
+// older files then cannot give (none of them is installed) keeps that value.
+TEST_F(ChartTest, MatrixValueStaysWhereTheOlderFilesFail) {
+  const ChartCase& c = FileRangeCharts[0];
+  settings.ephemerisFiles = 0;
+  settings.matrixFallback = 1;
+  Cast(c);
+  const PositionSet matrix = currentPositions;
+  settings.ephemerisFiles = 1;
+  settings.placalcFiles = 1;
+  Cast(c);
+  for (int i : {int{ObjJupiter}, int{ObjPluto}, int{ObjChiron}, int{ObjVesta}}) {
+    EXPECT_EQ(RestrictTable[i], 0) << i;
+    EXPECT_DOUBLE_EQ(currentPositions.longitude[i], matrix.longitude[i]) << i;
+    EXPECT_EQ(spaceX[i], 0.0) << i;  // a failed lookup leaves no vector
   }
 }
 

@@ -76,19 +76,23 @@ TEST_F(DatesTest, DayNumbersBackToDatesInEveryMode) {
   }
 }
 
+// In both calendars: the library's and that of the older files (-bp).
 TEST_F(DatesTest, DayNumbersOfNoNumberOrFarOutStayBounded) {
-  int month = 0, day = 0, year = 0;
-  for (double julian : {std::nan(""), 1e300, -1e300, HUGE_VAL}) {
-    ConvertJulianToDate(month, day, year, julian);
-    EXPECT_GE(month, 1);
-    EXPECT_LE(month, 12);
-    EXPECT_GE(day, 1);
-    EXPECT_LE(day, 31);
+  for (const int placalc : {0, 1}) {
+    settings.placalcFiles = placalc;
+    int month = 0, day = 0, year = 0;
+    for (double julian : {std::nan(""), 1e300, -1e300, HUGE_VAL, -HUGE_VAL}) {
+      ConvertJulianToDate(month, day, year, julian);
+      EXPECT_GE(month, 1) << placalc << " " << julian;
+      EXPECT_LE(month, 12) << placalc << " " << julian;
+      EXPECT_GE(day, 1) << placalc << " " << julian;
+      EXPECT_LE(day, 31) << placalc << " " << julian;
+    }
+    ConvertJulianToDate(month, day, year, 1e300);
+    EXPECT_GT(year, 5000000) << placalc;
+    ConvertJulianToDate(month, day, year, -1e300);
+    EXPECT_LT(year, -5000000) << placalc;
   }
-  ConvertJulianToDate(month, day, year, 1e300);
-  EXPECT_GT(year, 5000000);
-  ConvertJulianToDate(month, day, year, -1e300);
-  EXPECT_LT(year, -5000000);
 }
 
 TEST_F(DatesTest, DateAndTimeToJulianDate) {

@@ -353,6 +353,43 @@ TEST_F(FilesTest, PositionsFileOfASmallChart) {
             "-YF 12th 10 Pis  0.000000000,   0  0.000000000,   0.000000000   0.000000000");
 }
 
+// A full device takes the writes but fails them: the file error, not success.
+TEST_F(FilesTest, FailedWritesOfAChartFileAreTheFileError) {
+  mainChart = ExampleChart;
+  for (const bool positions : {false, true}) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(WriteTo("/dev/full", positions));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Kestavon: File /dev/full can not be created.\n");
+  }
+  testing::internal::CaptureStderr();
+  FILE* file = CreateOutputFile("/dev/full");
+  ASSERT_NE(file, nullptr);
+  std::fputs("text", file);
+  EXPECT_FALSE(CloseOutputFile(file, "/dev/full"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kestavon: File /dev/full can not be created.\n");
+}
+
+TEST_F(FilesTest, NamesOfOneOutputFile) {
+  WriteFile("sub/f.kv", "x");
+  fs::create_hard_link("sub/f.kv", "hard.kv");
+  fs::create_symlink("sub/f.kv", "soft.kv");
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  const Case cases[] = {
+      {"new.kv", "new.kv", true},         {"new.kv", "./new.kv", true},
+      {"sub/../new.kv", "new.kv", true},  {"new.kv", "other.kv", false},
+      {"sub/f.kv", "hard.kv", true},      {"soft.kv", "sub/f.kv", true},
+      {"sub/f.kv", "sub/./f.kv", true},   {"sub/f.kv", "f.kv", false},
+      {"sub/new.kv", "nowhere/new.kv", false},
+      {"/dev/null", "/dev/null", false},  // a device, not overwritten
+  };
+  for (const Case& c : cases) EXPECT_EQ(NameOneOutputFile(c.a, c.b), c.same) << c.a << " " << c.b;
+}
+
 TEST_F(FilesTest, OldStylePositionsNeverShowSixtyMinutes) {
   SetExamplePositions();
   settings.oldStyleFiles = 1;

@@ -313,16 +313,4 @@ TEST(FormatFiles, BaseFileNames) {
   }
 }
 
-TEST_F(FormatTest, RetainString) {
-  char word[] = "Kestavon";
-  runState.parsingCommandLine = 1;
-  EXPECT_EQ(RetainString(word), word);
-  runState.parsingCommandLine = 0;
-  const char* copy = RetainString(word);
-  ASSERT_NE(copy, nullptr);
-  EXPECT_NE(copy, word);
-  word[0] = 'X';
-  EXPECT_STREQ(copy, "Kestavon");
-}
-
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "data/tables.h"
 #include "saved_globals.h"
@@ -108,6 +109,30 @@ TEST(NumberHelpers, TruncateToIntSaturatesAndIgnoresNaN) {
   EXPECT_EQ(TruncateToInt(1e300), INT_MAX);
   EXPECT_EQ(TruncateToInt(-1e300), INT_MIN);
   EXPECT_EQ(TruncateToInt(INFINITY), INT_MAX);
+}
+
+TEST(NumberHelpers, TruncateToRangeKeepsEveryValueInItsRange) {
+  struct Case {
+    double value;
+    int low, high, expected;
+  };
+  const Case cases[] = {
+      {5.9, 0, 11, 5},   {-0.5, 0, 11, 0},  {11.99, 0, 11, 11}, {12.0, 0, 11, 11},
+      {-3.0, 1, 12, 1},  {NAN, 0, 11, 0},   {NAN, 1, 12, 1},    {INFINITY, 0, 11, 11},
+      {-INFINITY, 0, 11, 0}, {1e300, 1, 12, 12}, {-1e300, -5, 5, -5}, {-4.5, -5, 5, -4},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TruncateToRange(c.value, c.low, c.high), c.expected)
+        << c.value << " in " << c.low << ".." << c.high;
+}
+
+TEST(NumberHelpers, SignIndexOfLongitudeCutsToWholeDegrees) {
+  const std::pair<double, int> cases[] = {
+      {0.0, 0},    {29.999, 0}, {30.0, 1},   {359.999, 11}, {360.0, 11},
+      {-0.001, 0}, {NAN, 0},    {-1e300, 0}, {1e300, 11},   {INFINITY, 11},
+  };
+  for (const auto& [longitude, sign] : cases)
+    EXPECT_EQ(SignIndexOfLongitude(longitude), sign) << longitude;
 }
 
 TEST(NumberHelpers, DivideRoundingDown) {

@@ -57,8 +57,9 @@ TEST_F(RareSwitchTest, SingleValues) {
   ASSERT_EQ(Parse({"=Yl", "36"}), 1);
   EXPECT_EQ(SectorPlusZoneTable[36], 1);
 
-  ASSERT_EQ(Parse({"-Ye", "Cupido", "9"}), 1);
+  ASSERT_EQ(Parse({"-Ye", "Cupido", "9", "-Ye", "Poseidon", "960"}), 1);
   EXPECT_EQ(UranianOrbitIndexTable[1], 9);
+  EXPECT_EQ(UranianOrbitIndexTable[8], 960);
 }
 
 TEST_F(RareSwitchTest, RefusedSingleValuesAreNotStored) {
@@ -67,6 +68,10 @@ TEST_F(RareSwitchTest, RefusedSingleValuesAreNotStored) {
       {{"-Yb", "0"}, OutOfRange("Yb", 0)},    {{"-YP", "2"}, OutOfRange("YP", 2)},
       {{"-Yl", "99"}, OutOfRange("Yl", 99)},  {{"-Yl", "0"}, OutOfRange("Yl", 0)},
       {{"-Ye", "99", "3"}, OutOfRange("Ye", 99)}, {{"-Ye", "Sun", "3"}, OutOfRange("Ye", 1)},
+      // The index names one of the library's fictitious bodies 40 to 999.
+      {{"-Ye", "34", "2147483647"}, OutOfRange("Ye", INT_MAX)},
+      {{"-Ye", "Vulcan", "0"}, OutOfRange("Ye", 0)},
+      {{"-Ye", "Poseidon", "961"}, OutOfRange("Ye", 961)},
   };
   const SwitchSettings before = settings;
   unsigned char sectors[40];
@@ -298,6 +303,65 @@ TEST_F(RareSwitchTest, OrbitalElementsGoToTheRowTheFormulasRead) {
     EXPECT_EQ(result, 0) << object;
     EXPECT_EQ(message.rfind("Kestavon: Value ", 0), 0u) << object;
   }
+}
+
+TEST_F(RareSwitchTest, ValuesTooLargeForADoubleAreRefused) {
+  Words elements = {"-YE", "Mars"};
+  for (int i = 1; i <= 16; i++) elements.push_back(i == 9 ? "1e999" : "1");
+  const std::pair<Words, std::string> cases[] = {
+      {{"-YAo", "1", "2", "1e999", "3"}, OutOfRange("YA", INT_MAX)},
+      {{"-YAm", "Sun", "Sun", "-1e999"}, OutOfRange("YA", INT_MIN)},
+      {{"-Yj", "1", "1", "1e999"}, OutOfRange("Yj", INT_MAX)},
+      {{"-Yj0", "1", "2", "1e999", "4"}, OutOfRange("Yj", INT_MAX)},
+      {elements, OutOfRange("YE", INT_MAX)},
+      {{"-YF", "Sun", "1", "Ari", "1e999", "0", "0", "1", "1"}, OutOfRange("YF", INT_MAX)},
+      {{"-YF", "Sun", "1", "Ari", "0", "0", "1e999", "1", "1"}, OutOfRange("YF", INT_MAX)},
+      {{"-YF", "Sun", "1", "Ari", "0", "0", "0", "-1e999", "1"}, OutOfRange("YF", INT_MIN)},
+      {{"-YF", "Sun", "1", "Ari", "0", "0", "0", "1", "1e999"}, OutOfRange("YF", INT_MAX)},
+  };
+  for (const auto& [words, message] : cases) {
+    TearDown();
+    SetUp();
+    double orbs[AspectTableSize], maxOrbs[ObjectTableSize], influences[ObjectTableSize];
+    double signBonus[DignityBonusCount];
+    std::memcpy(orbs, AspectOrbTable, sizeof orbs);
+    std::memcpy(maxOrbs, ObjectMaxOrbTable, sizeof maxOrbs);
+    std::memcpy(influences, ObjectInfluenceTable, sizeof influences);
+    std::memcpy(signBonus, SignDignityBonusTable, sizeof signBonus);
+    const OrbitalElements mars = OrbitalElementTable[3];
+    const PositionSet positions = currentPositions;
+    const int month = currentChart.month;
+
+    int result = -9;
+    EXPECT_EQ(ParseWithMessage(words, &result), message) << words[0];
+    EXPECT_EQ(result, 0) << words[0];
+    EXPECT_EQ(std::memcmp(orbs, AspectOrbTable, sizeof orbs), 0) << words[0];
+    EXPECT_EQ(std::memcmp(maxOrbs, ObjectMaxOrbTable, sizeof maxOrbs), 0) << words[0];
+    EXPECT_EQ(std::memcmp(influences, ObjectInfluenceTable, sizeof influences), 0) << words[0];
+    EXPECT_EQ(std::memcmp(signBonus, SignDignityBonusTable, sizeof signBonus), 0) << words[0];
+    EXPECT_EQ(std::memcmp(&mars, &OrbitalElementTable[3], sizeof mars), 0) << words[0];
+    EXPECT_EQ(std::memcmp(&positions, &currentPositions, sizeof positions), 0) << words[0];
+    EXPECT_EQ(currentChart.month, month) << words[0];
+  }
+}
+
+// What the record held before (a cast chart) is not part of a chart given by
+// positions: its first -YF leaves every body it does not give ungiven (NaN,
+// left out when cast) and the houses cleared; later -YF add to it.
+TEST_F(RareSwitchTest, FirstForcedPositionStartsAChartOfPositions) {
+  currentChart.month = 6;
+  for (int i = 0; i < ObjCount; i++) currentPositions.longitude[i] = 100.0;
+  currentPositions.cusp[1] = 100.0;
+  spaceX[ObjMars] = 3.0;
+  ASSERT_EQ(Parse({"-YF", "Sun", "10", "Ari", "0", "0", "0", "1", "1"}), 1);
+  ASSERT_EQ(Parse({"-YF", "Moon", "20", "Ari", "0", "0", "0", "13", "0.0026"}), 1);
+  EXPECT_DOUBLE_EQ(currentPositions.longitude[ObjSun], 10.0);
+  EXPECT_DOUBLE_EQ(currentPositions.longitude[ObjMoon], 20.0);
+  for (int i : {int{ObjEarth}, int{ObjMars}, int{ObjFortune}, int{ObjVulcan}, int{ObjLastStar}})
+    EXPECT_TRUE(std::isnan(currentPositions.longitude[i])) << i;
+  for (int i = ObjFirstCusp; i <= ObjLastCusp; i++) EXPECT_EQ(currentPositions.longitude[i], 0.0) << i;
+  EXPECT_EQ(currentPositions.cusp[1], 0.0);
+  EXPECT_EQ(spaceX[ObjMars], 0.0);
 }
 
 TEST_F(RareSwitchTest, ForcedWholePositions) {

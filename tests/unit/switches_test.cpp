@@ -42,7 +42,7 @@ TEST(FlagFormula, PrefixesSetClearToggleOrLeave) {
         << c.old << " " << c.on << c.off << c.toggle;
 }
 
-TEST(PlainNumbers, ConversionsSaturateAndIgnoreNonNumbers) {
+TEST(PlainNumbers, ConversionsIgnoreNonNumbers) {
   EXPECT_EQ(ConvertPlainInteger("12abc"), 12);
   EXPECT_EQ(ConvertPlainInteger("abc"), 0);
   EXPECT_EQ(ConvertPlainInteger("-v"), 0);
@@ -54,10 +54,9 @@ TEST(PlainNumbers, ConversionsSaturateAndIgnoreNonNumbers) {
   EXPECT_DOUBLE_EQ(ConvertPlainReal("-12.5x"), -12.5);
   EXPECT_EQ(ConvertPlainReal("nan"), 0.0);
   EXPECT_EQ(ConvertPlainReal("inf"), 0.0);
-  EXPECT_TRUE(std::isfinite(ConvertPlainReal("1e999")));
-  EXPECT_EQ(CutToInt(1e300), INT_MAX);
-  EXPECT_EQ(CutToInt(-1e300), INT_MIN);
-  EXPECT_EQ(CutToInt(-7.9), -7);
+  // Beyond a double: infinite, which the switches refuse.
+  EXPECT_EQ(ConvertPlainReal("1e999"), HUGE_VAL);
+  EXPECT_EQ(ConvertPlainReal("-1e999"), -HUGE_VAL);
 }
 
 TEST(ChartTimes, MinutesMustStayBelowSixty) {
@@ -327,6 +326,15 @@ const RefusedCase RefusedCases[] = {
       {{"-ty", "32001"}, OutOfRange("t", 32001)},
       {{"-dp", "0", "2020"}, OutOfRange("dp", 0)},
       {{"-dpy", "-40000"}, OutOfRange("dp", -40000)},
+      // Numbers too large for a double are no values, here or anywhere.
+      {{"-qj", "1e999"}, OutOfRange("q", INT_MAX)},
+      {{"-pd", "1e999"}, OutOfRange("pd", INT_MAX)},
+      {{"-pd", "-1e999"}, OutOfRange("pd", INT_MIN)},
+      {{"-zv", std::string(400, '9')}, OutOfRange("zv", INT_MAX)},
+      {{"-x", "1e999"}, OutOfRange("x", INT_MAX)},
+      {{"-s", "-1e999"}, OutOfRange("s", INT_MIN)},
+      {{"-Ao", "3", "1e999"}, OutOfRange("A", INT_MAX)},
+      {{"-F", "Sun", "1", "1e999"}, OutOfRange("F", 0)},
 };
 INSTANTIATE_TEST_SUITE_P(RefusedValues, RefusedSwitchTest, ::testing::ValuesIn(RefusedCases),
                          NameOfCase<RefusedCase>);
@@ -638,6 +646,35 @@ const FieldCase RelationModeCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(RelationModes, FieldSwitchTest, ::testing::ValuesIn(RelationModeCases),
                          NameOfCase<FieldCase>);
+
+// Turned off, a relation mode loads nothing and passes over the chart names
+// given with it (up to the next switch), which would otherwise read as
+// switches: "out.kv" as -o.
+struct RelationOffCase {
+  Words words;
+  int listing, chartFile;
+};
+void PrintTo(const RelationOffCase& c, std::ostream* out) { *out << JoinWords(c.words); }
+class RelationOffSwitchTest : public SwitchTest,
+                              public ::testing::WithParamInterface<RelationOffCase> {};
+
+TEST_P(RelationOffSwitchTest, PassesOverItsChartNames) {
+  const RelationOffCase& c = GetParam();
+  EXPECT_EQ(Parse(c.words), 1);
+  EXPECT_EQ(settings.relationMode, 0);
+  EXPECT_EQ(settings.pass.chartListing, c.listing);
+  EXPECT_EQ(settings.chartFileOutput, c.chartFile);
+}
+
+const RelationOffCase RelationOffCases[] = {
+    {{"-rt", "nul", "nul", "_rt", "out.kv", "pos.kv"}, 0, 0},
+    {{"-rm0", "nul", "nul", "1", "2", "_rm0", "out.kv", "pos.kv", "3", "4"}, 0, 0},
+    {{"-r", "nul", "nul", "_r", "out.kv", "-v"}, 1, 0},
+    // Past the next switch a word is a switch again.
+    {{"-r", "nul", "nul", "_r", "-v", "out.kv", "x"}, 1, 1},
+};
+INSTANTIATE_TEST_SUITE_P(RelationOff, RelationOffSwitchTest, ::testing::ValuesIn(RelationOffCases),
+                         NameOfCase<RelationOffCase>);
 
 TEST_F(SwitchTest, RelationFilesGoToTheSlotsWithTheirWeights) {
   // The second file goes to the second slot; the current chart is given

@@ -13,9 +13,11 @@
 
 namespace {
 
-// -qj: a chart at a Julian day; no range tests.
+// -qj: a chart at a Julian day; any finite day is taken.
 int ParseJulianMoment(const SwitchWord& word) {
-  const double julian = ConvertPlainReal(word.Argument(0)) + 0.5;
+  const double given = ConvertPlainReal(word.Argument(0));
+  if (!std::isfinite(given)) return FailOutOfRange("q", given);
+  const double julian = given + 0.5;
   const double day = std::floor(julian);
   runState.julianDay = julian;
   ConvertJulianToDate(currentChart.month, currentChart.day, currentChart.year, day);

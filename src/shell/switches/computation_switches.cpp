@@ -2,6 +2,7 @@
 // ephemeris, houses, sidereal zodiac, centre, progressions, harmonics, angles
 // and forced positions.
 #include <cctype>
+#include <cmath>
 #include <vector>
 
 #include "compute/dates.h"
@@ -225,7 +226,7 @@ int ParseProgressionSwitch(const SwitchWord& word) {
   if (word.sub == 'd') {
     if (!word.Has(1)) return FailTooFewOptions("pd");
     const double days = ConvertPlainReal(word.Argument(0));
-    if (days == 0.0) return FailOutOfRange("pd", days);
+    if (days == 0.0 || !std::isfinite(days)) return FailOutOfRange("pd", days);
     settings.progressedChart = 1;
     settings.progressionDays = days;
     return 1;

@@ -1,6 +1,7 @@
 // The -Y switches of orbital elements (-YE) and of forced whole positions
 // (-YF, the lines of a positions file).
 #include <cmath>
+#include <initializer_list>
 
 #include "compute/positions.h"
 #include "data/orbital_elements.h"
@@ -46,7 +47,10 @@ int ParseOrbitalElementSwitch(const SwitchWord& word) {
   const int object = ParseIntegerOrName(word.Argument(0), ParseKindObject);
   if (!HasOrbitalElements(object)) return FailOutOfRange("YE", object);
   double values[OrbitalValueCount];
-  for (int i = 0; i < OrbitalValueCount; i++) values[i] = ConvertPlainReal(word.Argument(i + 1));
+  for (int i = 0; i < OrbitalValueCount; i++) {
+    values[i] = ConvertPlainReal(word.Argument(i + 1));
+    if (!std::isfinite(values[i])) return FailOutOfRange("YE", values[i]);
+  }
   // Given as axis, eccentricity, inclination, perihelion, node, mean anomaly.
   OrbitalElements& row = OrbitalElementTable[OrbitalElementRow(object)];
   row.semiMajorAxis = values[0];
@@ -69,6 +73,8 @@ int ParseForcedPositionSwitch(const SwitchWord& word) {
   const double latitudeMinutes = ConvertPlainReal(word.Argument(5));
   const double speed = ConvertPlainReal(word.Argument(6));
   const double distance = ConvertPlainReal(word.Argument(7));
+  for (const double value : {minutes, latitudeMinutes, speed, distance})
+    if (!std::isfinite(value)) return FailOutOfRange("YF", value);
 
   const double longitude =
       NormalizeDegrees((static_cast<double>(sign) - 1.0) * 30.0 + degrees + minutes / 60.0);
@@ -78,6 +84,12 @@ int ParseForcedPositionSwitch(const SwitchWord& word) {
   if (HasMinusSign(word.Argument(4))) latitude = -latitude;
   latitude = NormalizeDegrees((90.0 + latitude) * 2.0) / 2.0 - 90.0;
 
+  // The first position of a chart given by positions alone: what its lines
+  // do not give belongs to no chart.
+  if (currentChart.month != -1) {
+    StartChartOfPositions(currentPositions);
+    ClearSpaceCoordinates();
+  }
   if (object >= ObjNadir && object <= ObjCusp9) {
     // Houses 4 to 9 are kept in the cusp array, not as object longitudes.
     const int house = object - 21;

@@ -53,7 +53,9 @@ int ParseRareValue(const SwitchWord& word) {
       if (!word.Has(2)) return FailTooFewOptions("Ye");
       const int object = ParseIntegerOrName(word.Argument(0), ParseKindObject);
       if (object < ObjFirstUranian || object > ObjLastUranian) return FailOutOfRange("Ye", object);
-      UranianOrbitIndexTable[object - ObjFirstUranian] = ConvertPlainInteger(word.Argument(1));
+      const int index = ConvertPlainInteger(word.Argument(1));
+      if (index < 1 || index > UranianOrbitIndexLimit) return FailOutOfRange("Ye", index);
+      UranianOrbitIndexTable[object - ObjFirstUranian] = index;
       return 2;
     }
     default:

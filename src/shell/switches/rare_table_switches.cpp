@@ -1,5 +1,6 @@
 // The -Y switches that rewrite runs of table entries: orbs and angles (-YA),
 // influences (-Yj), colours (-Yk), rays (-Y7) and restrictions (-YR).
+#include <cmath>
 #include <initializer_list>
 
 #include "compute/positions.h"
@@ -42,8 +43,10 @@ int ParseEntryRun(const SwitchWord& word, const char* name, int kind, int low, i
 
 int ParseRealRun(const SwitchWord& word, const char* name, int kind, int low, int high,
                  double* table) {
-  return ParseEntryRun(word, name, kind, low, high, [table](int entry, const char* text) {
-    table[entry] = ConvertPlainReal(text);
+  return ParseEntryRun(word, name, kind, low, high, [name, table](int entry, const char* text) {
+    const double value = ConvertPlainReal(text);
+    if (!std::isfinite(value)) return RefuseValue(name, TruncateToInt(value));
+    table[entry] = value;
     return true;
   });
 }
@@ -66,10 +69,15 @@ int ParseOrbSwitch(const SwitchWord& word) {
   }
 }
 
-// Reads count reals into the given fields, in order.
+// Reads count reals into the given fields, in order; a value that is not
+// finite is refused before any field changes.
 int ParseRealList(const SwitchWord& word, const char* name, std::initializer_list<double*> fields) {
   const int count = static_cast<int>(fields.size());
   if (!word.Has(count)) return FailTooFewOptions(name);
+  for (int i = 0; i < count; i++) {
+    const double value = ConvertPlainReal(word.Argument(i));
+    if (!std::isfinite(value)) return FailOutOfRange(name, value);
+  }
   int index = 0;
   for (double* field : fields) *field = ConvertPlainReal(word.Argument(index++));
   return count;

@@ -17,11 +17,26 @@ bool LoadIntoSlot(const char* file, ChartInput& slot) {
   return true;
 }
 
+// The words of the charts (and weights) that the switch would load, as far
+// as they follow it and are no switches.
+int CountChartWords(const SwitchWord& word, int needed) {
+  int count = 0;
+  while (count < needed && word.Has(count + 1) && !IsPrefixCharacter(word.Argument(count)[0]))
+    count++;
+  return count;
+}
+
 int ParseTwoChartSwitch(const SwitchWord& word) {
   const char sub = word.sub;
+  const bool withCharts = !(sub >= '1' && sub <= '4');
+  const bool weighted = (sub == 'c' || sub == 'm') && word.sub2 == '0';
+  const int needed = weighted ? 4 : 2;
   if (word.off) {
+    // Only the mode is turned off; the chart names given with the switch are
+    // passed over, so that none of them is taken for a switch (a name such as
+    // "out.kv" would be -o).
     settings.relationMode = RelationNone;
-    return 0;
+    return withCharts ? CountChartWords(word, needed) : 0;
   }
   switch (sub) {
     case '1': settings.relationMode = RelationNone; return 0;
@@ -41,8 +56,6 @@ int ParseTwoChartSwitch(const SwitchWord& word) {
     case 'p': mode = RelationProgressed; break;
     default: break;
   }
-  const bool weighted = (sub == 'c' || sub == 'm') && word.sub2 == '0';
-  const int needed = weighted ? 4 : 2;
   if (!word.Has(needed)) return FailTooFewOptions("r");
 
   settings.relationMode = mode;

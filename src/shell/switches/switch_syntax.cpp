@@ -1,11 +1,11 @@
 #include <cctype>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 
 #include "shell/format.h"
 #include "shell/helpers.h"
+#include "shell/kept_text.h"
 #include "shell/output.h"
 #include "shell/switches/switch_syntax.h"
 
@@ -68,17 +68,9 @@ double ConvertPlainReal(const char* text) {
   const char* digits = (*p == '+' || *p == '-') ? p + 1 : p;
   // Only decimal numbers count: "inf" and "nan" are no numbers here.
   if (!std::isdigit(static_cast<unsigned char>(*digits)) && *digits != '.') return 0.0;
-  const double value = std::strtod(p, nullptr);
-  if (std::isnan(value)) return 0.0;
-  if (std::isinf(value)) return value < 0 ? -DBL_MAX : DBL_MAX;
-  return value;
-}
-
-int CutToInt(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(value);
+  // A number beyond the range of a double comes back infinite; the switches
+  // refuse every value that is not finite.
+  return std::strtod(p, nullptr);
 }
 
 bool ReadOptionalCount(const SwitchWord& word, int& count) {
@@ -127,7 +119,7 @@ int FailOutOfRange(const char* name, int value) {
   return SwitchFailed;
 }
 
-int FailOutOfRange(const char* name, double value) { return FailOutOfRange(name, CutToInt(value)); }
+int FailOutOfRange(const char* name, double value) { return FailOutOfRange(name, TruncateToInt(value)); }
 
 int FailUnknownSwitch(const char* word) {
   ReportUnknownSwitch(word);  // the report cuts a long word to fit its line

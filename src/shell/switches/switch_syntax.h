@@ -44,13 +44,12 @@ SwitchWord DescribeSwitchWord(const char* text, const char* const* following, in
                               int on, int off, int toggle, int letterPosition);
 bool IsPrefixCharacter(char c);
 
-// The standard decimal conversions: a word that is not a number gives 0;
-// values beyond the type saturate.
+// The standard decimal conversions: a word that is not a number gives 0.
+// Integers beyond the type saturate; a real beyond the range of a double is
+// infinite, and every switch refuses a real that is not finite.
 int ConvertPlainInteger(const char* text);
 int64_t ConvertPlainLong(const char* text);
 double ConvertPlainReal(const char* text);
-// A real cut toward zero to an int, saturating (for messages and counts).
-int CutToInt(double value);
 
 // An optional count: the next word, when there is one whose integer is not 0.
 bool ReadOptionalCount(const SwitchWord& word, int& count);

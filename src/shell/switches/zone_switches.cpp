@@ -1,4 +1,6 @@
 // The -z family: zone, daylight offset, place and the parts of the current chart.
+#include <cmath>
+
 #include "compute/dates.h"
 #include "shell/helpers.h"
 #include "shell/settings.h"
@@ -74,10 +76,14 @@ int ParseZoneSwitch(const SwitchWord& word) {
     case 'l': return ParsePlace(word);
     case 'j': return ParseNames(word, "zj", settings.defaultName, settings.defaultPlace);
     case 'i': return ParseNames(word, "zi", currentChart.name, currentChart.place);
-    case 'v':
+    case 'v': {
       if (!word.Has(1)) return FailTooFewOptions("zv");
-      settings.defaultElevation = ParseRealValue(word.Argument(0), ParseKindElevation);
+      // Any elevation is taken, but a number too large for a double.
+      const double elevation = ParseRealValue(word.Argument(0), ParseKindElevation);
+      if (!std::isfinite(elevation)) return FailOutOfRange("zv", elevation);
+      settings.defaultElevation = elevation;
       return 1;
+    }
     case 't': {
       if (!word.Has(1)) return FailTooFewOptions("zt");
       const double time = ParseRealValue(word.Argument(0), ParseKindTime);
