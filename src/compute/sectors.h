@@ -6,3 +6,18 @@
 // horizon from the rising to the setting, 19 to 36 below it. S = 0, exactly
 // at the rising, is sector 1.
 int ComputeSectorNumber(double sectorPosition);
+
+// Objects whose place in the daily circle is found: every object not
+// restricted but Fortune, the Vertex, the East Point and the cusps.
+bool IsSectorObject(int object);
+
+// The sector position S of every sector object of mainChart, in the
+// longitudes of currentPositions. Under -l0 the Placidus house positions
+// stand in for them; otherwise the chart is cast 4 x searchDivisions + 1
+// times over the 36 hours around its moment (chartPositions1 and 2 serve as
+// scratch) and each object's place is found between the risings and settings
+// that bracket the moment. Objects without such a pair are restricted for the
+// rest of the process. The other fields of currentPositions hold the last
+// sample: callers put the chart back afterwards. False, with nothing done,
+// for a chart given by positions alone, which has no moment to search around.
+bool ComputeGauquelinSectors();

@@ -1,11 +1,16 @@
 #include "reports/text_charts.h"
 
 #include "compute/aspect_grid.h"
+#include "reports/arabic_parts.h"
 #include "reports/aspect_grid_chart.h"
 #include "reports/aspect_lists.h"
+#include "reports/calendars.h"
 #include "reports/chart_listing.h"
 #include "reports/comparison_charts.h"
 #include "reports/configurations.h"
+#include "reports/influence.h"
+#include "reports/relationship_charts.h"
+#include "reports/sector_listing.h"
 #include "reports/text_wheel.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
@@ -19,6 +24,14 @@ void BeginChart() {
 }
 
 void EndChart() { runState.separatorPending = 1; }
+
+// One chart of the pass between its separator and its mark.
+void PrintChart(int selected, void (*printer)()) {
+  if (!selected) return;
+  BeginChart();
+  printer();
+  EndChart();
+}
 
 // The comparison modes keep the two charts apart and use the cross-chart printers.
 bool IsComparisonMode() { return settings.relationMode < 0; }
@@ -91,8 +104,11 @@ bool PrintGridCharts() {
 void PrintTextCharts(int progressed) {
   if (settings.pass.chartListing) {
     BeginChart();
-    // Under -rd and -rb the time span or the biorhythm will take its place.
-    PrintPositionList();
+    // Under -rd and -rb the time span or the biorhythm takes the listing's place.
+    if (settings.relationMode >= RelationDateSpan)
+      PrintTimeSpanOrBiorhythm();
+    else
+      PrintPositionList();
     EndChart();
   }
   if (settings.pass.chartWheel) {
@@ -101,6 +117,21 @@ void PrintTextCharts(int progressed) {
     EndChart();
   }
   if (!PrintGridCharts()) return;
+  if (settings.pass.chartSectors) {
+    // The first chart of the pass is titled instead of set apart.
+    if (runState.separatorPending)
+      WriteText("\n\n");
+    else
+      PrintChartHeader();
+    PrintGauquelinSectors();
+    EndChart();
+  }
+  PrintChart(settings.pass.chartInfluence, PrintInfluenceChart);
+  PrintChart(settings.pass.chartEsoteric, PrintEsotericRaySummary);
+  PrintChart(settings.pass.chartCalendar,
+             settings.pass.calendarYear ? PrintYearCalendar : PrintMonthCalendar);
+  PrintChart(settings.pass.chartEphemeris, PrintEphemeris);
+  PrintChart(settings.chartArabicParts, PrintArabicParts);
 
   // Nothing selected: the position listing is the chart of the pass.
   if (!runState.separatorPending) {

@@ -16,6 +16,7 @@
 #include "data/stars.h"
 #include "data/tables.h"
 #include "reports/info_screens.h"
+#include "reports/relationship_charts.h"
 #include "reports/text_charts.h"
 #include "shell/command_line.h"
 #include "shell/files.h"
@@ -120,7 +121,9 @@ void RunChartPass() {
     ConvertJulianToDate(currentChart.month, currentChart.day, currentChart.year,
                         runState.julianDay);
   }
-  if (settings.relationMode == RelationNone) {
+  if (settings.relationMode != RelationNone) {
+    ComputeRelationshipCharts();
+  } else {
     // The questions always yield a chart.
     if (!runState.chartGiven) LoadChartInput("tty");
     ComputeChart(1);
