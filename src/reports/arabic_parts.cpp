@@ -146,7 +146,9 @@ void WriteTermText(const PartTerm& term) {
   WriteFormatted(" %c", mark);
 }
 
-void WriteFormula(const char* formula) {
+}  // namespace
+
+void WriteArabicPartFormula(const char* formula) {
   const PartTerm first = ReadTerm(formula, 0), second = ReadTerm(formula, 1),
                  third = ReadTerm(formula, 2);
   WriteChar('(');
@@ -186,24 +188,21 @@ void WriteFormula(const char* formula) {
   SetTextColor(-1);
 }
 
-}  // namespace
+double EvaluateArabicFormula(const char* formula, const ArabicPartValues& values) {
+  std::optional<double> term[3];
+  for (int k = 0; k < 3; k++) {
+    term[k] = EvaluateTerm(ReadTerm(formula, k), values);
+    if (!term[k]) return PartNotComputed;
+  }
+  double difference = *term[1] - *term[2];
+  if (IsNightReversed(formula)) difference = -difference;
+  return NormalizeDegrees(*term[0] + difference);
+}
 
 void EvaluateArabicParts(ArabicPartValues& values) {
   values.fill(PartNotComputed);
   const int count = std::clamp(settings.partCount, 0, ArabicPartCount);
-  for (int i = 0; i < count; i++) {
-    const char* formula = ArabicPartTable[i].formula;
-    std::optional<double> term[3];
-    bool computed = true;
-    for (int k = 0; k < 3 && computed; k++) {
-      term[k] = EvaluateTerm(ReadTerm(formula, k), values);
-      computed = term[k].has_value();
-    }
-    if (!computed) continue;
-    double difference = *term[1] - *term[2];
-    if (IsNightReversed(formula)) difference = -difference;
-    values[i] = NormalizeDegrees(*term[0] + difference);
-  }
+  for (int i = 0; i < count; i++) values[i] = EvaluateArabicFormula(ArabicPartTable[i].formula, values);
 }
 
 int CompareArabicPartFormulas(int first, int second) {
@@ -253,7 +252,7 @@ void PrintArabicParts() {
     SetTextColor(SignColor(house));
     WriteFormatted(" [%2d%s] ", house, OrdinalSuffixTable[house]);
     SetTextColor(-1);
-    WriteFormula(ArabicPartTable[i].formula);
+    WriteArabicPartFormula(ArabicPartTable[i].formula);
     WriteChar('\n');
   }
 }

@@ -10,6 +10,12 @@
 constexpr double PartNotComputed = -360.0;
 using ArabicPartValues = std::array<double, ArabicPartCount>;
 
+// The value of one formula for currentPositions, PartNotComputed when a term
+// reaches something the chart lacks; Fortune and Spirit are read from values.
+double EvaluateArabicFormula(const char* formula, const ArabicPartValues& values);
+// The formula column of the listing: the terms, the night mark and the kind.
+void WriteArabicPartFormula(const char* formula);
+
 // The value of each of the first partCount parts for currentPositions, in
 // table order so that Fortune and Spirit are ready for the later parts.
 void EvaluateArabicParts(ArabicPartValues& values);

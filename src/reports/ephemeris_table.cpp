@@ -31,8 +31,10 @@ void WriteHeadLine() {
   WriteChar('\n');
 }
 
-// A position cut to whole units in the zodiac, hours or decimal form.
+// A position cut to whole units in the zodiac, hours or decimal form; a
+// position on a whole minute (a forced one) does not fall below it.
 void WriteShortPosition(double longitude) {
+  if (settings.positionFormat != 2) longitude += RoundingNudge;
   switch (settings.positionFormat) {
     case 1: {
       const double hours = longitude / 15.0;
