@@ -25,6 +25,10 @@ void BeginChart() {
 
 void EndChart() { runState.separatorPending = 1; }
 
+// A chart given by positions alone has no moment: the calendars, the
+// ephemeris and the sectors have nothing to show for it.
+bool HasMoment() { return mainChart.month != -1; }
+
 // One chart of the pass between its separator and its mark.
 void PrintChart(int selected, void (*printer)()) {
   if (!selected) return;
@@ -117,7 +121,7 @@ void PrintTextCharts(int progressed) {
     EndChart();
   }
   if (!PrintGridCharts()) return;
-  if (settings.pass.chartSectors) {
+  if (settings.pass.chartSectors && HasMoment()) {
     // The first chart of the pass is titled instead of set apart.
     if (runState.separatorPending)
       WriteText("\n\n");
@@ -128,9 +132,9 @@ void PrintTextCharts(int progressed) {
   }
   PrintChart(settings.pass.chartInfluence, PrintInfluenceChart);
   PrintChart(settings.pass.chartEsoteric, PrintEsotericRaySummary);
-  PrintChart(settings.pass.chartCalendar,
+  PrintChart(settings.pass.chartCalendar && HasMoment(),
              settings.pass.calendarYear ? PrintYearCalendar : PrintMonthCalendar);
-  PrintChart(settings.pass.chartEphemeris, PrintEphemeris);
+  PrintChart(settings.pass.chartEphemeris && HasMoment(), PrintEphemeris);
   PrintChart(settings.chartArabicParts, PrintArabicParts);
 
   // Nothing selected: the position listing is the chart of the pass.
