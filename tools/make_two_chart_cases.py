@@ -446,7 +446,21 @@ def biorhythm_text(days, span):
 # ---------------------------------------------------------------- influence
 
 
-def influence(chart, esoteric=False, cell=None):
+class Weights:
+    """The influence weights: the defaults, or those some -Yj switches set."""
+
+    def __init__(self, objects=None, houses=None, aspects=None, sign_bonus=None, house_bonus=None):
+        self.objects = objects or {}
+        self.houses = {**HOUSE_WEIGHT, **(houses or {})}
+        self.aspects = {**dict(enumerate(ASPECT_WEIGHT)), **(aspects or {})}
+        self.sign_bonus = {**SIGN_BONUS, **(sign_bonus or {})}
+        self.house_bonus = {**HOUSE_BONUS, **(house_bonus or {})}
+
+    def object(self, o):
+        return self.objects.get(o, object_weight(o))
+
+
+def influence(chart, esoteric=False, w=Weights()):
     """Position and aspect power of each object: the weights, houses, dignities
     and ruler shares, then every aspect weighted by its partner and closeness."""
     L = chart.lonof
@@ -456,24 +470,24 @@ def influence(chart, esoteric=False, cell=None):
     def bonus(code, table):
         return sum(table[m] for m, at in (("R", 1), ("X", 4), ("S", 2), ("H", 3), ("Y", 5)) if code[at] == m)
     for o in chart.shown:
-        w = object_weight(o)
+        weight = w.object(o)
         sign, house = sign_of(L[o]), chart.house[o]
-        position[o] += w + HOUSE_WEIGHT.get(house, 0)
-        position[o] += bonus(dignity_code(o, sign, esoteric), SIGN_BONUS)
-        position[o] += bonus(dignity_code(o, house, esoteric), HOUSE_BONUS)
+        position[o] += weight + w.houses.get(house, 0)
+        position[o] += bonus(dignity_code(o, sign, esoteric), w.sign_bonus)
+        position[o] += bonus(dignity_code(o, house, esoteric), w.house_bonus)
         for ruled in (sign, house):
             if SIGN_RULER[ruled] != o:
-                position[SIGN_RULER[ruled]] += w / 2
+                position[SIGN_RULER[ruled]] += weight / 2
     for h in range(1, 13):
-        position[SIGN_RULER[sign_of(chart.cusp[h])]] += HOUSE_WEIGHT.get(h, 0)
-    cell = cell or fill_grid(chart, Options(), False)
+        position[SIGN_RULER[sign_of(chart.cusp[h])]] += w.houses.get(h, 0)
+    cell = fill_grid(chart, Options(), False)
     for i in chart.shown:
         for j in chart.shown:
             if i == j:
                 continue
             kind, value = cell[(min(i, j), max(i, j))]
             if kind:
-                aspect[i] += ASPECT_WEIGHT[kind] * object_weight(j) * (1 - abs(value) / 3600 / allowed_orb(j, i, kind))
+                aspect[i] += w.aspects[kind] * w.object(j) * (1 - abs(value) / 3600 / allowed_orb(j, i, kind))
     return position, aspect
 
 
@@ -486,8 +500,8 @@ def percent(part, whole):
     return part / whole * 100 if whole > 0 else 0.0
 
 
-def influence_text(chart, signs=True, esoteric=False):
-    position, aspect = influence(chart, esoteric)
+def influence_text(chart, signs=True, esoteric=False, w=Weights()):
+    position, aspect = influence(chart, esoteric, w)
     shown = chart.shown
     total = {o: position[o] + aspect[o] for o in shown}
     ps, as_, grand = sum(position[o] for o in shown), sum(aspect[o] for o in shown), sum(total.values())
@@ -510,7 +524,7 @@ def influence_text(chart, signs=True, esoteric=False):
             power[CO_RULED[o]] += t / 4
     for o in (19, 20, 21):
         if o in shown:
-            power[sign_of(chart.lonof[o])] += object_weight(o)
+            power[sign_of(chart.lonof[o])] += w.object(o)
     sum_ = sum(power.values())
     if sum_ > 0:
         power = {s: v * grand / sum_ for s, v in power.items()}
@@ -530,8 +544,8 @@ def influence_text(chart, signs=True, esoteric=False):
     return out + "      Total:%7.1f      / 100.0%%\n" % grand
 
 
-def ray_summary_text(chart):
-    position, aspect = influence(chart, esoteric=True)
+def ray_summary_text(chart, w=Weights()):
+    position, aspect = influence(chart, esoteric=True, w=w)
     shown = chart.shown
     total = {o: position[o] + aspect[o] for o in shown}
     grand = sum(total.values())
@@ -937,6 +951,17 @@ def influence_cases(folder):
                "esoteric marks on): the sign part is off in the first pass; the esoteric and\n"
                "hierarchical rulerships and the rays count in the dignity bonuses.",
                chart_args(london) + " -j0 -v7 -v", influence_text(london, signs=False, esoteric=True))
+    changed = Weights(objects={1: -40, 2: 7}, houses={1: 3}, aspects={2: 1.5},
+                      sign_bonus={"R": 0, "X": 20}, house_bonus={"R": 2, "X": 8})
+    write_case(folder, "influence_changed_weights",
+               GENERATED + "-j with -Yj (the Sun -40, the Moon 7), -YjC (house 1: 3), -YjA (the\n"
+               "opposition 1.5) and -Yj0 (0 20 2 8): every object ranked, the Sun below 0 too.",
+               chart_args(london) + " -Yj 1 2 -40 7 -YjC 1 1 3 -YjA 2 2 1.5 -Yj0 0 20 2 8 -j",
+               influence_text(london, w=changed))
+    esoteric_bonus = Weights(sign_bonus={"S": 4, "H": 0, "Y": 1}, house_bonus={"S": 6, "H": 2, "Y": 2})
+    write_case(folder, "ray_summary_changed_bonuses",
+               GENERATED + "-7 with -Yj7 4 0 1 6 2 2: the esoteric, hierarchical and ray bonuses.",
+               chart_args(london) + " -Yj7 4 0 1 6 2 2 -7", ray_summary_text(london, esoteric_bonus))
     write_case(folder, "ray_summary_london_solstice",
                GENERATED + "-7: each object's ray, its sign's rays and dignities, its power; the rays'\n"
                "counts, powers and equal slices.",
