@@ -71,6 +71,17 @@ TEST_F(EphemerisTableTest, TheChartIsPutBackAfterTheTable) {
   EXPECT_EQ(lines.size(), 365u + 12u + 11u);
 }
 
+TEST_F(EphemerisTableTest, SeveralYearsOfTables) {
+  settings.yearCount = 2;
+  PrintEphemeris();
+  const std::vector<std::string> lines = Lines(Output());
+  int heads = 0;
+  for (const std::string& line : lines) heads += line.rfind("Mo/Dy/Yr", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(heads, 24);
+  EXPECT_EQ(lines.size(), 365u + 366u + 24u + 23u);
+  EXPECT_EQ(lines.back().substr(0, 9), "12/31/24 ");
+}
+
 TEST_F(EphemerisTableTest, YearsEndWithTheLastYearAChartMayHave) {
   mainChart.year = 32000;
   settings.yearCount = INT_MAX;

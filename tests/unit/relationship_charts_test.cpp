@@ -13,6 +13,8 @@
 #include "angle_helpers.h"
 #include "compute/positions.h"
 #include "report_fixture.h"
+#include "reports/calendars.h"
+#include "reports/sector_listing.h"
 #include "shell/helpers.h"
 #include "shell/text_format.h"
 #include "swetest_oracle.h"
@@ -201,6 +203,22 @@ TEST_F(RelationshipChartsTest, TransitingChartLeavesOutOnlyWhatBothTablesLeaveOu
   EXPECT_NEAR(AngleGap(chartPositions2.longitude[ObjMars], expected[4]), 0.0, Exact);
   EXPECT_NEAR(AngleGap(chartPositions2.longitude[ObjVenus], expected[3]), 0.0, Exact);
   EXPECT_EQ(chartPositions2.longitude[ObjSaturn], 0.0);
+}
+
+TEST_F(RelationshipChartsTest, TheCompositeStaysAfterChartsThatCastOtherMoments) {
+  // The sectors and the ephemeris cast other moments of chart 1; the charts
+  // printed after them in the pass still show the composite.
+  CastPair(RelationComposite);
+  const PositionSet composite = currentPositions;
+  settings.yearCount = 0;
+  PrintEphemeris();
+  PrintGauquelinSectors();
+  Output();
+  for (int i = 0; i <= ObjLast; i++) {
+    if (RestrictTable[i]) continue;
+    EXPECT_EQ(currentPositions.longitude[i], composite.longitude[i]) << i;
+  }
+  for (int i = 1; i <= 12; i++) EXPECT_EQ(currentPositions.cusp[i], composite.cusp[i]);
 }
 
 TEST_F(RelationshipChartsTest, DateSpanLeavesTheDaysBetweenTheCharts) {

@@ -29,13 +29,14 @@ struct Crossing {
 };
 
 // Risings and settings of a body from swetest (geocentric disc centre, no
-// refraction), in hours after the start of 20 June 2024.
-std::vector<Crossing> SwetestCrossings(char body, double eastLongitude, double latitude) {
+// refraction), in hours after the start of the day they are searched from.
+std::vector<Crossing> SwetestCrossings(char body, double eastLongitude, double latitude,
+                                      const char* start = "20.6.2024", int startDay = 20) {
   std::vector<Crossing> crossings;
   const auto lines =
-      RunSwetest(FormatText("-b20.6.2024 -ut0:00 -p%c -rise -norefrac -disccenter "
+      RunSwetest(FormatText("-b%s -ut0:00 -p%c -rise -norefrac -disccenter "
                             "-geopos%g,%g,0 -n4",
-                            body, eastLongitude, latitude));
+                            start, body, eastLongitude, latitude));
   for (const std::string& line : lines) {
     for (const char* label : {"rise", "set "}) {
       const size_t at = line.find(label);
@@ -45,7 +46,9 @@ std::vector<Crossing> SwetestCrossings(char body, double eastLongitude, double l
       if (std::sscanf(line.c_str() + at + 4, " %d.%d.%d %d:%d:%lf", &day, &month, &year, &h, &m,
                       &s) != 6)
         continue;
-      crossings.push_back({label[0] == 'r', (day - 20) * 24.0 + h + m / 60.0 + s / 3600.0});
+      // Days of one month; swetest goes on counting October 1582 in the
+      // Julian calendar.
+      crossings.push_back({label[0] == 'r', (day - startDay) * 24.0 + h + m / 60.0 + s / 3600.0});
     }
   }
   return crossings;
@@ -98,6 +101,29 @@ TEST_F(SectorsTest, PlacesAgreeWithSwetestRisingsAndSettings) {
   EXPECT_EQ(ComputeSectorNumber(currentPositions.longitude[ObjMars]), 14);
   EXPECT_EQ(currentChart.day, London.day);
   EXPECT_EQ(currentChart.time, London.time);
+}
+
+TEST_F(SectorsTest, SamplesBeforeTheCalendarReformAreTheDaysBefore) {
+  // London at 6:00 UT on 15 October 1582, the first Gregorian day: the
+  // samples of the evening before fall on 4 October (Julian), the day before.
+  // The Sun, below the horizon, between its setting that evening and its
+  // rising that morning.
+  UseBuiltInTheory();
+  mainChart = currentChart = {10, 15, 1582, 6.0, 0.0, 0.0, 0.07, 51.30, "", ""};
+  ComputeChart(1);
+  ASSERT_TRUE(ComputeGauquelinSectors());
+  const double p = PlaceInDailyCircle(SwetestCrossings('0', -0.07 / 0.6, 51.5, "4.10.1582", 4), 30.0);
+  ASSERT_FALSE(std::isnan(p));
+  EXPECT_GT(p, 180.0);
+  EXPECT_NEAR(std::fmod(360.0 - currentPositions.longitude[ObjSun], 360.0), p, 0.1);
+}
+
+TEST_F(SectorsTest, FewDivisionsGiveACoarserSearch) {
+  // -d 1: five samples nine hours apart.
+  settings.searchDivisions = 1;
+  ASSERT_TRUE(ComputeGauquelinSectors());
+  EXPECT_FALSE(RestrictTable[ObjSun]);
+  EXPECT_NEAR(ComputeSectorNumber(currentPositions.longitude[ObjSun]), 9, 2);
 }
 
 TEST_F(SectorsTest, ABodyThatNeverSetsIsLeftOutForTheRestOfTheProcess) {
