@@ -2,22 +2,30 @@
 // cast needs: a delta T and a position for each body, the obliquity and
 // nutation, the sidereal time, the house cusps and the ayanamsa. Both loops walk
 // the same dates, half an hour apart, so that the library's own cache of the
-// last date never answers.
+// last date never answers. Also times the graphics file of the default wheel,
+// drawn and written in each bitmap layout.
 //
-// Then the charts that cast many charts, each against the same number of bare
-// casts: the Gauquelin sector search (4 x searchDivisions + 1 casts, 193 by
-// default) and the ephemeris of a year (-Ey, 365 casts, the text written to
+// And the text charts that cast many charts, each against the same number of
+// bare casts: the Gauquelin sector search (4 x searchDivisions + 1 casts, 193
+// by default) and the ephemeris of a year (-Ey, 365 casts, the text written to
 // /dev/null).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <swephexp.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include "compute/chart.h"
 #include "compute/dates.h"
 #include "compute/sectors.h"
+#include "device/graphic_settings.h"
+#include "device/graphic_state.h"
+#include "graphics/driver.h"
 #include "reports/calendars.h"
 #include "shell/helpers.h"
+#include "shell/run_loop.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
 
@@ -128,6 +136,29 @@ void BM_EphemerisCasts(benchmark::State& state) {
   }
 }
 
+// The default chart's wheel with its info column (640 by 480), from the cast
+// chart to the closed file; the run's notices are sent to /dev/null.
+void BM_WheelFile(benchmark::State& state) {
+  static constexpr char Layouts[] = {'N', 'C', 'V', 'A', 'B'};
+  const char layout = Layouts[state.range(0)];
+  SetDefaultChart();
+  ComputeChart(1);
+  mainChart = currentChart;
+  ResolveObjectColors();
+  settings.graphicsOutput = 1;
+  graphicSettings.bitmapMode = layout;
+  graphicState.graphicsPath = "/tmp/kestavon-wheel-benchmark.out";
+  const int savedError = dup(2);
+  const int null = open("/dev/null", O_WRONLY);
+  dup2(null, 2);
+  for (auto _ : state) benchmark::DoNotOptimize(RunGraphicsOutput());
+  dup2(savedError, 2);
+  close(null);
+  close(savedError);
+  std::remove(graphicState.graphicsPath);
+  state.SetLabel(std::string(1, layout));
+}
+
 }  // namespace
 
 BENCHMARK(BM_BareLibraryCalls);
@@ -136,4 +167,5 @@ BENCHMARK(BM_SectorSearchCasts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GauquelinSectorSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EphemerisCasts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EphemerisOfAYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WheelFile)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -13,6 +13,9 @@
 
 namespace {
 
+constexpr int SectorsInCircle = 36;
+constexpr double DegreesPerSector = 10.0;
+
 // The samples start 18 hours before the chart and span 36 hours.
 constexpr double HoursBefore = 18.0;
 constexpr double SearchHours = 36.0;
@@ -116,11 +119,16 @@ void ComputePlacidusSectors() {
 
 }  // namespace
 
+double ComputeSectorFraction(double sectorPosition) {
+  double degrees = std::fmod(360.0 - sectorPosition, 360.0);
+  if (degrees < 0.0) degrees += 360.0;
+  if (!(degrees >= 0.0 && degrees < 360.0)) degrees = 0.0;
+  return degrees / DegreesPerSector;
+}
+
 int ComputeSectorNumber(double sectorPosition) {
-  double p = std::fmod(360.0 - sectorPosition, 360.0);
-  if (!(p >= 0.0)) p = std::isfinite(p) ? p + 360.0 : 0.0;
-  const int sector = TruncateToInt(p / 10.0) + 1;
-  return sector < 1 ? 1 : sector > 36 ? 36 : sector;
+  const int sector = TruncateToInt(ComputeSectorFraction(sectorPosition)) + 1;
+  return sector > SectorsInCircle ? SectorsInCircle : sector;
 }
 
 bool IsSectorObject(int object) {

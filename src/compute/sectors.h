@@ -6,6 +6,9 @@
 // horizon from the rising to the setting, 19 to 36 below it. S = 0, exactly
 // at the rising, is sector 1.
 int ComputeSectorNumber(double sectorPosition);
+// The same place counted in sectors from 0 (at the rising) up to 36, with its
+// fraction: the sector number less one, before it is cut; NaN gives 0.
+double ComputeSectorFraction(double sectorPosition);
 
 // Objects whose place in the daily circle is found: every object not
 // restricted but Fortune, the Vertex, the East Point and the cusps.

@@ -86,7 +86,7 @@ void PrintGauquelinSectors() {
     WriteFormatted("%-4.4s: ", ObjectNameTable[object]);
 
     const double position = currentPositions.longitude[object];
-    const double a = std::fmod(360.0 - position, 360.0) / 10.0;
+    const double a = ComputeSectorFraction(position);
     const int s = ComputeSectorNumber(position);
     counts[s]++;
     const bool plus = IsPlusZone(s);

@@ -15,6 +15,7 @@
 #include "compute/positions.h"
 #include "data/stars.h"
 #include "data/tables.h"
+#include "graphics/driver.h"
 #include "reports/info_screens.h"
 #include "reports/relationship_charts.h"
 #include "reports/text_charts.h"
@@ -131,7 +132,10 @@ void RunChartPass() {
   }
   lastChart = mainChart;
 
-  if (!settings.graphicsOutput) PrintTextCharts(runState.progressedTransits);
+  if (settings.graphicsOutput)
+    RunGraphicsOutput();
+  else
+    PrintTextCharts(runState.progressedTransits);
   if (settings.chartFileOutput) WriteChartFile();
   CloseTextOutput();
   FreeAspectGrid();

@@ -209,7 +209,7 @@ TEST_F(RareSwitchTest, EntriesBeforeARefusedValueKeepTheirValues) {
 }
 
 TEST_F(RareSwitchTest, RayAndGraphicsWordsWithoutATableAreUnknown) {
-  for (const char* word : {"-Y7", "-Y7x", "-Ya", "-YW", "-Y9", "-YX", "-YXg", "-Yq"}) {
+  for (const char* word : {"-Y7", "-Y7x", "-Ya", "-YW", "-Y9", "-YXq", "-YXZ", "-Yq"}) {
     int result = -9;
     EXPECT_EQ(ParseWithMessage({word, "1", "1", "1", "-v"}, &result),
               std::string("Kestavon: Unknown switch '") + word + "'\n");

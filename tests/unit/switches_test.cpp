@@ -356,7 +356,7 @@ TEST_F(SwitchTest, MissingArgumentsNameTheSwitch) {
 }
 
 TEST_F(SwitchTest, UnknownLettersAreReportedWithTheWholeWord) {
-  for (const char* word : {"-N", "-O", "N", "-{", "-~x", "-\xc3\xa9", "-qx", "-X", "-Xb"}) {
+  for (const char* word : {"-N", "-O", "N", "-{", "-~x", "-\xc3\xa9", "-qx", "-Xq", "-XZ"}) {
     int result = -9;
     const std::string message = ParseWithMessage({word, "-v"}, &result);
     EXPECT_EQ(result, 0) << word;

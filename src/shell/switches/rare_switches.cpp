@@ -4,6 +4,7 @@
 
 #include "compute/positions.h"
 #include "data/tables.h"
+#include "graphics/graphics_switches.h"
 #include "shell/settings.h"
 #include "shell/switches/families.h"
 #include "shell/value_parse.h"
@@ -93,8 +94,10 @@ int DispatchRareSwitch(const SwitchWord& word) {
     case 'I': return ParseMeaningTextSwitch(word);
     case 'E': return ParseOrbitalElementSwitch(word);
     case 'F': return ParseForcedPositionSwitch(word);
+    case 'X':
+      return ParseGraphicsExtraSwitch(word.followingCount + 1, word.following - 1,
+                                      word.letterPosition + 1);
     default:
-      // The graphics extras (-YX) are not part of this program yet.
       return FailUnknownSwitch(word.text);
   }
 }

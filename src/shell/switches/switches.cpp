@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
-#include "shell/output.h"
+#include "graphics/graphics_switches.h"
 #include "shell/command_line.h"
+#include "shell/output.h"
 #include "shell/settings.h"
 #include "shell/switches/families.h"
 
@@ -40,10 +41,14 @@ int ParseBanSwitch(const SwitchWord& word) {
   return 0;
 }
 
+// Any accepted -X word turns graphics output on, and "_" turns it off.
 int ParseGraphicsWord(const SwitchWord& word) {
   if (settings.noGraphics) return FailNotAllowed("X", false);
-  // The graphics switches are not part of this program yet.
-  return FailUnknownSwitch(word.text);
+  const int consumed = ParseGraphicsSwitch(word.followingCount + 1, word.following - 1,
+                                           word.letterPosition + 1, word.on, word.off, word.toggle);
+  if (consumed < 0) return SwitchFailed;
+  settings.graphicsOutput = !word.off && (word.on || word.toggle || settings.graphicsOutput) ? 1 : 0;
+  return consumed;
 }
 
 int ParseRareWord(const SwitchWord& word) {

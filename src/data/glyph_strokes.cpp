@@ -1,0 +1,225 @@
+#include "data/glyph_strokes.h"
+
+// Each string is drawn around the glyph's reference point; a fine string is
+// drawn at half the scale when the scale is even, and an empty one falls back
+// to the coarse string.
+
+const char* const SignStrokeTable[14] = {
+    "",  // 0
+    "ND4HU2HLGDFBR6EUHLGD2G",  // 1 Aries
+    "BL3D2F2R2E2U2H2NE2L2NH2G2",  // 2 Taurus
+    "BLU3LHBR7GLNL3D6NL3RFBL7ERU3",  // 3 Gemini
+    "BFNDERFDGLNHGL2HLHBU3NEDFREUHNLER2FRF",  // 4 Cancer
+    "BF4H2UEU2H2L2G2D2FDGH",  // 5 Leo
+    "BF4BLH2U3E2D5G2BU5U2HGND6HGND6H",  // 6 Virgo
+    "BGNL3HUER2FDGR3BD2L8",  // 7 Libra
+    "BH4FND6EFND6EFD6FREU",  // 8 Scorpio
+    "BG4E3NH2NF2E5NL2D2",  // 9 Sagittarius
+    "BH3BLED4FND2EU2EUFNDERFDGLNHF2D2G",  // 10 Capricorn
+    "BG4EUEDFDEUEDFDEUEBU5GDGUHUGDGUHUGDG",  // 11 Aquarius
+    "NL4NR4BH4F2D4G2BR8H2U4E2",  // 12 Pisces
+    "BH4RFR2ER3G3D2GDFR2EU2HL3G2DG",  // 13 Capricorn (alternate)
+};
+
+const char* const SignStrokeFineTable[14] = {
+    "",  // 0
+    "BD8U7HU3HU2H2L2G2D2F2BR12E2U2H2L2G2D2GD3G",  // 1 Aries
+    "BH6BU2FDFRFNR4GLGDGD4FDFRFR4EREUEU4HUHLHEREUE",  // 2 Taurus
+    "BL2U6LHLHBR14GLGLNL6D12NL6RFRFBL14ERERU6",  // 3 Gemini
+    "BF5NLRE2U2H2L2G2D2F2G2L4HL2H3BE6NH2D2G2L2H2U2E2R2E2R4FR2F3",  // 4 Cancer
+    "BF8H4U2E2U4HUHLHL4GLGDGD4FDFD2GL2HU",  // 5 Leo
+    "BF8BL2H3UHU5E4D9GDG3BU10U4H2G2ND12H2G2ND12H2",  // 6 Virgo
+    "",  // 7 Libra
+    "BH8F2ND12E2F2ND12E2F2D12F2RE2U3NGF",  // 8 Scorpio
+    "",  // 9 Sagittarius
+    "BH6BL2E2D4FD4FND4EU2EUEU2EUF2ND2E2R2F2D2G2L2NH2F4D4G2",  // 10 Capricorn
+    "BG8EUE2UEDFD2FDEUE2UEDFD2FDEUE2UEBU10GDG2DGUHU2HUGDG2DGUHU2HUGDG2DG",  // 11 Aquarius
+    "NL8NR8BH8F3DFD6GDG3BR16H3UHU6EUE3",  // 12 Pisces
+    "BH8RFRFR4ER2ER4G5DGD2GDGD2F2R4E2U4H2L6G4DGDG",  // 13 Capricorn (alternate)
+};
+
+const char* const ObjectStrokeTable[48] = {
+    "ND4NL4NR4U4LGLDGD2FDRFR2ERUEU2HULHL",  // 0 Earth
+    "U0BH3DGD2FDRFR2ERUEU2HULHL2GL",  // 1 Sun
+    "BG3E2U2H2ER2FRDFD2GDLGL2H",  // 2 Moon
+    "BD4UNL2NR2U2REU2HNEL2NHGD2FR",  // 3 Mercury
+    "LHU2ER2FD2GLD2NL2NR2D2",  // 4 Venus
+    "HLG2DF2RE2UHE4ND2L2",  // 5 Mars
+    "BH3RFDGDGDR5NDNR2U6E",  // 6 Jupiter
+    "BH3R2NUNR2D4ND2E2RFDGDF",  // 7 Saturn
+    "BD4NEHURBFULU3NUNR2L2NU2DGBU5NFBR6GD3F",  // 8 Uranus
+    "BD4U2NL2NR2U5NUNRLBL2NUNLDF2R2E2UNRU",  // 9 Neptune
+    "D2NL2NR2D2BU8GFEHBL3D2F2R2E2U2",  // 10 Pluto
+    "BG2LDFEULU3NURFRFBU5GLGLU2",  // 11 Chiron
+    "BD4UNL3NR3U2RE2UH2L2G",  // 12 Ceres
+    "BD4UNL3NR3UE2HUHNUGDGF2",  // 13 Pallas
+    "BD4UNL2NR2U4NL4NR4NE3NF3NG3NH3U3",  // 14 Juno
+    "BU4DBG3NLFDF2E2UERBH2GDGHUH",  // 15 Vesta
+    "BG2LGFEU2HU2E2R2F2D2GD2FEHL",  // 16 North Node
+    "BH2LHEFD2GD2F2R2E2U2HU2EFGL",  // 17 South Node
+    "BG4E8BG2FD2G2L2H2U2E2R2F",  // 18 Lilith
+    "NE2NF2NG2H2GD2F2R2E2U2H2L2G",  // 19 Fortune
+    "U2NHNEBD4NGNFU2L2NHNGR4NEF",  // 20 Vertex
+    "BH4NR3D4NR2D4R3BR2U8R2FD2GL2",  // 21 East Point
+    "BG4U4NR2U3EFD7BR2NURU2HU2RDBR3ULD5RU",  // 22 Ascendant
+    "BH3ER4FD2GLGLG2DR6",  // 23 2nd Cusp
+    "BH3ER4FD2GNL3FD2GL4H",  // 24 3rd Cusp
+    "BH4R2NR2D8NL2R2BR4NUL2U8R2D",  // 25 Nadir
+    "BG3FR4EU2HL5U4R6",  // 26 5th Cusp
+    "BE3HL4GD6FR4EU2HL4G",  // 27 6th Cusp
+    "BH4D8REU6HLBF7DRU2HU2RDBG4NRU3NRU2R",  // 28 Descendant
+    "BL2GD2FR4EU2HNL4EU2HL4GD2F",  // 29 8th Cusp
+    "BG3FR4EU6HL4GD2FR4E",  // 30 9th Cusp
+    "BG4U8F2ND6E2D8BR4NUL2U8R2D",  // 31 Midheaven
+    "BH3ED8NLRBR2RNRU8G",  // 32 11th Cusp
+    "BG4RNRU8GBR4ER2FD2GLG2D2R4",  // 33 12th Cusp
+    "NU4D4NH3E3",  // 34 Vulcan
+    "BH4BRFDG2DR8BG3UNL2NR2U5LUEFDL",  // 35 Cupido
+    "BENUNL2NR2D3ND2NR2L2H2U2E2R4",  // 36 Hades
+    "BU4NG2NF2D7NDBLHLBR6LGL2GLBR6LHL",  // 37 Zeus
+    "BU2D3ND3NR2L2BH2UE2R4F2D",  // 38 Kronos
+    "U3NLR2NRD3NL2NR2D4NRL2NLU4L4UEUH",  // 39 Apollon
+    "BUNU2NL2NR2D2ND3LHU2ENHR2NEFD2GL",  // 40 Admetos
+    "G2DGR6HUH2U4NG2F2",  // 41 Vulkanus
+    "ND4U4BL3DF2R2E2UBD8UH2L2G2D",  // 42 Poseidon
+    "BD2D0BU6NG2NF2D4LGD2FR2EU2HL",  // 43 Uranus (alternate)
+    "BL3R5EU2HL5D8R5",  // 44 Pluto (alternate, tens digit 2)
+    "UERHL2G2D2F2R2ELHU",  // 45 Lilith (alternate)
+    "ND4U4NG3F3",  // 46 Pluto (alternate, tens digit 3 or more)
+    nullptr,
+};
+
+const char* const ObjectStrokeFineTable[48] = {
+    "ND8NL8NR8U8L2GLG3DGD4FDF3RFR4ERE3UEU4HUH3LHL2",  // 0 Earth
+    "U0BU8L2GLG3DGD4FDF3RFR4ERE3UEU4HUH3LHL2",  // 1 Sun
+    "BG6E3UEU2HUH3E2R4FRF3DFD4GDG3LGL4H2",  // 2 Moon
+    "",  // 3 Mercury
+    "",  // 4 Venus
+    "BELHL4G3D4F3R4E3U4HUE7ND5L5",  // 5 Mars
+    "BH6BRRF2D2GDGDGDGDR10ND2NR4U12E2",  // 6 Jupiter
+    "",  // 7 Saturn
+    "BD4LGD2FR2EU2HLU6NU2NR4L4NU4D2G2BU10NF2BR12G2D6F2",  // 8 Uranus
+    "BD8U4NL4NR4U10NU2NR2L2BL3LNU2NLD2FDFRFR4EREUEU2NLNRU2",  // 9 Neptune
+    "D4NL4NR4D4BU16LGD2FR2EU2HLBL6D4FDFRFR4EREUEU4",  // 10 Pluto
+    "BG4LGD2FR2EU2HLU7RF2RF2RFBU10GLG2LG2BLU5",  // 11 Chiron
+    "BD8U2NL6NR6U4R3E3U4H3L4G2",  // 12 Ceres
+    "BD8U2NL6NR6U2E4HUHUHUHNUGDGDGDGF4",  // 13 Pallas
+    "BD8U2NL4NR4U8NL7NR7NE5NF5NG5NH5U6",  // 14 Juno
+    "BU8D3BG5NL3DF2DF2DFEUE2UE2UR3BH4GDG2DGHUH2UH",  // 15 Vesta
+    "BG4BDHL2GD2FR2EU5H2U4E4R4F4D4G2D5FR2EU2HL2G",  // 16 North Node
+    "BH4BUGL2HU2ER2FD5G2D4F4R4E4U4H2U5ER2FD2GL2H",  // 17 South Node
+    "",  // 18 Lilith
+    "",  // 19 Fortune
+    "",  // 20 Vertex
+    "",  // 21 East Point
+    "BG8U8NR4U6E2F2D14BR4NHREU3HLHU3ERFBR6HLGD8FRE",  // 22 Ascendant
+    "",  // 23 2nd Cusp
+    "",  // 24 3rd Cusp
+    "BH8R4NR4D16NL4R4BR8BUNUGL3HU14ER3FD",  // 25 Nadir
+    "",  // 26 5th Cusp
+    "",  // 27 6th Cusp
+    "BH8D16R2E2U12H2L2BF14BGFREU3HLHU3ERFBG9NR3U5NR3U5R3",  // 28 Descendant
+    "",  // 29 8th Cusp
+    "",  // 30 9th Cusp
+    "BG8U16F4ND12E4D16BR8BUNUGL3HU14ER3FD",  // 31 Midheaven
+    "",  // 32 11th Cusp
+    "",  // 33 12th Cusp
+    "",  // 34 Vulcan
+    "BH8BR2F2D2G2DG2DR16BG6U2NL4NR4U10LHU2ER2FD2GL",  // 35 Cupido
+    "",  // 36 Hades
+    "BU8NG4NF4D14ND2BLHL2HLBR12LGL2GL2GL2GLBR12LHL2HL",  // 37 Zeus
+    "",  // 38 Kronos
+    "U6NL2R4NR2D6NL4NR4D8NR2L4NL2U8L8UE2U3H2",  // 39 Apollon
+    "",  // 40 Admetos
+    "G2DG2DG2R12H2UH2UH2U8NG4F4",  // 41 Vulkanus
+    "",  // 42 Poseidon
+    "",  // 43 Uranus (alternate)
+    "",  // 44 Pluto (alternate, tens digit 2)
+    "",  // 45 Lilith (alternate)
+    "",  // 46 Pluto (alternate, tens digit 3 or more)
+    nullptr,
+};
+
+const char* const HouseStrokeTable[14] = {
+    "",  // 0
+    "BD2NLNRU4L",  // 1 1
+    "BHBUR2D2L2D2R2",  // 2 2
+    "BHBUR2D2NL2D2L2",  // 3 3
+    "BHBUD2R2NU2D2",  // 4 4
+    "BEBUL2D2R2D2L2",  // 5 5
+    "NLRD2L2U4R2",  // 6 6
+    "BHBUR2DG2D",  // 7 7
+    "NRLU2R2D4L2U2",  // 8 8
+    "NRLU2R2D4L2",  // 9 9
+    "BH2NLD4NLRBR2U4R2D4L2",  // 10 10
+    "BH2NLD4NLRBR2RNRU4L",  // 11 11
+    "BH2NLD4NLRBR2NR2U2R2U2L2",  // 12 12
+    nullptr,
+};
+
+const char* const HouseStrokeFineTable[14] = {
+    "",  // 0
+    "BD4NL2NR2U8G2",  // 1 1
+    "BH2BUER2FD2G4DR4",  // 2 2
+    "BH2BUER2FD2GNLFD2GL2H",  // 3 3
+    "BH2BU2D4R3NU4NRD4",  // 4 4
+    "BE2BU2L4D4R3FD2GL2H",  // 5 5
+    "NL2RFD2GL2HU6ER2F",  // 6 6
+    "",  // 7 7
+    "NRLHU2ER2FD2GFD2GL2HU2E",  // 8 8
+    "NR2LHU2ER2FD6GL2H",  // 9 9
+    "BH4NG2D8NL2R2BR5HU6ER2FD6GL2",  // 10 10
+    "BH4NG2D8NL2R2BR4R2NR2U8G2",  // 11 11
+    "BH4NG2D8NL2R2BR4NR4UE4U2HL2G",  // 12 12
+    nullptr,
+};
+
+const char* const AspectStrokeTable[22] = {
+    "",  // 0
+    "HLG2DF2RE2UHE4",  // 1 Conjunct
+    "BGL2GDFREU2E2U2ERFDGL2",  // 2 Opposite
+    "BH4R8D8L8U8",  // 3 Square
+    "BU4GDGDGDGDR8UHUHUHUH",  // 4 Trine
+    "BLNH3NG3RNU4ND4RNE3F3",  // 5 Sextile
+    "BG4EUEUEUEUNL4NR4BDFDFDFDF",  // 6 Inconjunct
+    "BH4FDFDFDFDNL4NR4BUEUEUEUE",  // 7 Semisextile
+    "BE4G8R8",  // 8 Semisquare
+    "BD2L3U6R6D6L3D2R2",  // 9 Sesquiquadrate
+    "F4BU3U2HULHL2GLDGD2FDRFR2E3",  // 10 Quintile
+    "BD2U3NR3NU3L3BD5R6",  // 11 Biquintile
+    "BU2D3NR3ND3L3BU5R6",  // 12 Semiquintile
+    "BH3R6G6",  // 13 Septile
+    "BR3L5HUER4FD4GL4H",  // 14 Novile
+    "BF2UHL2GFR3DGL3BE6LNLU2NRLBL4LNLD2NLR",  // 15 Binovile
+    "BL2R4G4BE6LNLU2NRLBL4LNLD2NLR",  // 16 Biseptile
+    "BL2R4G4BE6L7NLU2NLR3ND2R3ND2R",  // 17 Triseptile
+    "BF2UHL2GFR3DGL3BU6LNLU2NLRBR2F2E2",  // 18 Quatronovile
+    "BU4BLD8BR2U8",  // 19 parallel
+    "BU4BLD8BR2U8BF3BLL6BD2R6",  // 20 contraparallel
+    nullptr,
+};
+
+const char* const AspectStrokeFineTable[22] = {
+    "",  // 0
+    "BELHL4G3D4F3R4E3U4HUE7",  // 1 Conjunct
+    "BG3HL2G2D2F2R2E2U2HE6HU2E2R2F2D2G2L2H",  // 2 Opposite
+    "",  // 3 Square
+    "BU8GDGDGDGDGDGDGDGDR16UHUHUHUHUHUHUHUH",  // 4 Trine
+    "BU8D16BL8BU2E3RE3R2E3RE3BL16F3RF3R2F3RF3",  // 5 Sextile
+    "BG8EUEUEUEUEUEUEUEUNL8NR8BDFDFDFDFDFDFDFDF",  // 6 Inconjunct
+    "BH8FDFDFDFDFDFDFDFDNL8NR8BUEUEUEUEUEUEUEUE",  // 7 Semisextile
+    "",  // 8 Semisquare
+    "",  // 9 Sesquiquadrate
+    "BFF7BU6U4HUH3LHL4GLG3DGD4FDF3RFR4E6",  // 10 Quintile
+    "",  // 11 Biquintile
+    "",  // 12 Semiquintile
+    "",  // 13 Septile
+    "",  // 14 Novile
+    "",  // 15 Binovile
+    "",  // 16 Biseptile
+    "",  // 17 Triseptile
+    "",  // 18 Quatronovile
+    "",  // 19 parallel
+    "",  // 20 contraparallel
+    nullptr,
+};

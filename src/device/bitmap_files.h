@@ -1,0 +1,18 @@
+// The graphics output file: opened once per run (its name asked on the console
+// when -Xo gave none), each finished band or page written to it, closed after
+// the last. Bitmaps are written as X11 bitmaps, an ASCII picture or a Windows
+// BMP file, the only layout that can be written band by band.
+#pragma once
+
+#include <cstdio>
+
+// Opens graphicsFile for writing; asks for a name until a file can be
+// created. False when file output is forbidden (-0o): nothing is opened.
+bool OpenGraphicsFile();
+// Writes the band or page just drawn; closes the file after the last one.
+void WriteGraphicsFile();
+
+// The bitmap writers. layout is N, C or V.
+void WriteX11Bitmap(FILE* file, const char* name, char layout);
+void WriteAsciiBitmap(FILE* file);
+void WriteBmpBitmap(FILE* file);

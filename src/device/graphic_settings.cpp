@@ -1,0 +1,3 @@
+#include "device/graphic_settings.h"
+
+GraphicSettings graphicSettings;

@@ -1,0 +1,254 @@
+#include "graphics/driver.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "compute/aspect_grid.h"
+#include "compute/dates.h"
+#include "data/names.h"
+#include "data/tables.h"
+#include "device/bitmap_files.h"
+#include "device/graphic_settings.h"
+#include "device/graphic_state.h"
+#include "device/primitives.h"
+#include "graphics/info_column.h"
+#include "graphics/wheel.h"
+#include "shell/format.h"
+#include "shell/output.h"
+#include "shell/run_state.h"
+#include "shell/settings.h"
+#include "shell/text_format.h"
+
+namespace {
+
+constexpr int GridCellUnits = 14;
+constexpr int MapWidthDegrees = 360;
+constexpr int MapHeightDegrees = 180;
+constexpr int InfoLineLift = 3;  // device units between the information line and the foot
+
+// The chart kind from the chart switches, the first that holds.
+int ChooseGraphMode() {
+  const PassSettings& pass = settings.pass;
+  if (pass.chartWheel) return GraphModeHouseWheel;
+  if (pass.chartGrid || pass.chartMidpoints) return GraphModeGrid;
+  if (pass.chartHorizon) return GraphModeHorizon;
+  if (pass.chartSpace) return GraphModeSpace;
+  if (pass.chartSectors) return GraphModeSector;
+  if (pass.chartInfluence) return GraphModeDispositor;
+  if (pass.chartEsoteric) return GraphModeEsoteric;
+  if (pass.chartAngleLines) return GraphModeAngleLines;
+  if (pass.chartCalendar) return GraphModeCalendar;
+  if (pass.chartEphemeris) return GraphModeEphemeris;
+  if (settings.relationMode == RelationBiorhythm) return GraphModeBiorhythm;
+  return GraphModeWheel;
+}
+
+bool HasInfoColumn(int mode) {
+  return (mode == GraphModeWheel || mode == GraphModeHouseWheel || mode == GraphModeSector) &&
+         IsInfoColumnShown();
+}
+
+// Grids and world maps take their size from the glyph step; every page gets
+// the default size for 0, the column beside wheels and sectors, and at most
+// the largest size on a side.
+void SizePage() {
+  GraphicSettings& gs = graphicSettings;
+  const int mode = graphicState.graphMode;
+  const int step = gs.scalePercent / 100;
+  if (mode == GraphModeGrid) {
+    const bool comparison = settings.relationMode < 0;
+    if (comparison && settings.pass.chartMidpoints && !settings.pass.chartAspectList)
+      settings.pass.gridConfigurations = 1;
+    gs.width = gs.height = (gs.gridCells + (comparison ? 1 : 0)) * GridCellUnits * step + 1;
+  } else if (mode == GraphModeAngleLines || mode == GraphModeWorldMap) {
+    gs.width = MapWidthDegrees * step;
+    gs.height = MapHeightDegrees * step;
+  }
+}
+
+void FinishPageSize() {
+  GraphicSettings& gs = graphicSettings;
+  if (gs.width == 0) gs.width = DefaultPageSize;
+  if (gs.height == 0) gs.height = DefaultPageSize;
+  if (HasInfoColumn(graphicState.graphMode)) gs.width += InfoColumnWidth;
+  if (gs.width > MaximumPageSize) gs.width = MaximumPageSize;
+  if (gs.height > MaximumPageSize) gs.height = MaximumPageSize;
+}
+
+void CloseEmptyFile() {
+  if (graphicState.graphicsFile != nullptr) std::fclose(graphicState.graphicsFile);
+  graphicState.graphicsFile = nullptr;
+}
+
+// The bitmap, in bands of half, a quarter, ... of the image while memory is
+// short; only Windows BMP files can be written in bands. The lowest band is
+// drawn first.
+bool AllocateBitmap() {
+  GraphicState& g = graphicState;
+  const int height = graphicSettings.height;
+  g.rowBytes = (graphicSettings.width + 1) / 2;
+  if (!EnsureAspectGrid()) return false;
+  g.bandRows = height;
+  for (;;) {
+    g.buffer = AllocateGraphicsBuffer(static_cast<size_t>(g.rowBytes) * g.bandRows);
+    if (g.buffer != nullptr) break;
+    ShowWarning("The bitmap must be generated in multiple stages.");
+    // A band of one row that cannot be had cannot be halved any further.
+    if (graphicSettings.bitmapMode != BitmapModeBmp || g.bandRows <= 1) {
+      g.bandRows = 0;
+      return false;
+    }
+    g.bandRows = (g.bandRows + 1) / 2;
+  }
+  if (g.bandRows == height) {
+    g.bandRows = 0;
+    g.bandTop = 0;
+  } else {
+    g.bandTop = height - height % g.bandRows;
+    if (g.bandTop == height) g.bandTop -= g.bandRows;
+  }
+  return true;
+}
+
+// Each band starts from a cleared bitmap, also under -Xj.
+void DrawBand() {
+  const GraphicState& g = graphicState;
+  const int rows = g.bandRows > 0 ? g.bandRows : graphicSettings.height;
+  std::memset(g.buffer, 0, static_cast<size_t>(g.rowBytes) * rows);
+  DrawGraphicsChart();
+}
+
+void DrawChartBody() {
+  switch (graphicState.graphMode) {
+    case GraphModeWheel:
+    case GraphModeHouseWheel:
+      // The wheels of two and more charts come with the relationship charts.
+      if (settings.relationMode >= 0) DrawSingleWheel();
+      break;
+    default:
+      // The other chart kinds are drawn by later parts of the program; their
+      // pages get the information line and the border.
+      break;
+  }
+}
+
+void DrawInformationLine() {
+  const GraphicSettings& gs = graphicSettings;
+  const GraphicState& g = graphicState;
+  const int mode = g.graphMode;
+  if (!gs.showChartInfo) return;
+  if (mode == GraphModeCalendar || mode == GraphModeWorldMap || mode == GraphModeGlobe ||
+      mode == GraphModePolar)
+    return;
+  if (HasInfoColumn(mode)) return;
+  const ChartInput& chart = mainChart;
+  std::string text;
+  if (chart.month == -1) {
+    text = "(No time or space)";
+  } else if (settings.relationMode == RelationComposite) {
+    text = "(Composite)";
+  } else {
+    const FormatStyle style{runState.showSeconds != 0, GraphicsSpecialCharacters()};
+    const int weekday = ComputeWeekday(chart.month, chart.day, chart.year);
+    const char* dayName = weekday >= 0 && weekday <= 6 ? WeekdayNameTable[weekday] : "";
+    text = FormatText("%.3s %s %s (%cT %s GMT) %s", dayName,
+                      FormatCalendarDate(chart.month, chart.day, chart.year, 2),
+                      FormatChartTime(chart.time, style), DaylightLetter(chart.daylightOffset),
+                      FormatZoneOffset(chart.zoneOffset),
+                      FormatPlaceCoordinates(chart.longitude, chart.latitude, style));
+  }
+  DrawTextString(text.c_str(), gs.width / 2, gs.height - InfoLineLift * g.deviceScale,
+                 TextFlagBaseline | TextFlagErase | TextFlagTextScale);
+}
+
+void DrawBorder() {
+  const GraphicSettings& gs = graphicSettings;
+  const int mode = graphicState.graphMode;
+  if (!gs.showBorder && mode != GraphModeGrid) return;
+  if (mode == GraphModeGlobe || mode == GraphModePolar) return;
+  if (mode == GraphModeWorldMap && gs.ellipticalMap) return;
+  const int thickness = graphicState.deviceScale;
+  DrawRectFrame(0, 0, gs.width - 1, gs.height - 1, thickness, thickness);
+}
+
+template <size_t N>
+void FillGraphColors(int (&target)[N], const int* source) {
+  for (size_t i = 0; i < N; i++)
+    target[i] = graphicSettings.colorOutput ? source[i] : graphicState.foregroundColor;
+}
+
+}  // namespace
+
+bool RunGraphicsOutput() {
+  if (settings.noFileOutput) return true;
+  GraphicSettings& gs = graphicSettings;
+  GraphicState& g = graphicState;
+  const int savedWidth = gs.width;
+  const int savedHeight = gs.height;
+  const int savedScale = gs.scalePercent;
+  const int savedOrientation = gs.paperOrientation;
+
+  g.outputOn = gs.bitmapOutput || gs.postScriptOutput || gs.metafileOutput ? 1 : 0;
+  g.encapsulated = gs.postScriptOutput == PsOutputEncapsulated ? 1 : 0;
+  if (g.graphMode == GraphModeNone) g.graphMode = ChooseGraphMode();
+  SizePage();
+  g.deviceScale = gs.postScriptOutput ? DeviceUnitPostScript
+                  : gs.metafileOutput ? DeviceUnitMetafile
+                                      : DeviceUnitBitmap;
+  bool succeeded = true;
+  // PostScript and metafile files are not written yet: only bitmaps are.
+  if (g.outputOn && IsBitmapOutput()) {
+    FinishPageSize();
+    if (OpenGraphicsFile()) {
+      ResetDeviceStateForNewFile();
+      if (AllocateBitmap()) {
+        InitGraphicsColors();
+        DrawBand();
+        WriteGraphicsFile();
+        while (g.bandRows != 0) {
+          g.bandTop -= g.bandRows;
+          DrawBand();
+          WriteGraphicsFile();
+        }
+      } else {
+        CloseEmptyFile();
+        succeeded = false;
+      }
+      std::free(g.buffer);
+      g.buffer = nullptr;
+    }
+  }
+  gs.width = savedWidth;
+  gs.height = savedHeight;
+  gs.scalePercent = savedScale;
+  gs.paperOrientation = savedOrientation;
+  return succeeded;
+}
+
+void DrawGraphicsChart() {
+  GraphicState& g = graphicState;
+  g.glyphScale = graphicSettings.scalePercent / 100;
+  if (IsBitmapOutput() || graphicSettings.metafileOutput) ShowNotice("Creating graphics chart in memory.");
+  BeginGraphicsPage();
+  DrawChartBody();
+  SetDrawColor(g.highlightColor);
+  DrawInformationLine();
+  DrawBorder();
+}
+
+void InitGraphicsColors() {
+  GraphicState& g = graphicState;
+  const int r = graphicSettings.reverseColors ? 1 : 0;
+  g.foregroundColor = GeneralColorTable[1 - r];
+  g.backgroundColor = GeneralColorTable[r];
+  g.highlightColor = graphicSettings.colorOutput ? GeneralColorTable[2 + r] : g.foregroundColor;
+  g.dimColor = graphicSettings.colorOutput ? GeneralColorTable[3 - r] : g.foregroundColor;
+  FillGraphColors(GraphGeneralColorTable, GeneralColorTable);
+  FillGraphColors(GraphRainbowColorTable, RainbowColorTable);
+  FillGraphColors(GraphElementColorTable, ElementColorTable);
+  FillGraphColors(GraphAspectColorTable, AspectColorTable);
+  FillGraphColors(GraphObjectColorTable, ResolvedObjectColorTable);
+  FillGraphColors(GraphRayColorTable, RayColorTable);
+}
