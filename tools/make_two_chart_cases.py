@@ -611,9 +611,21 @@ def sector_place(events, jd):
     raise SystemExit("no crossings bracket the chart")
 
 
+def sector_fraction(a):
+    """The fraction of a sector to three places, from its decimal point on."""
+    f = a - math.floor(a)
+    if abs(f * 1000 - math.floor(f * 1000) - 0.5) < 1e-5:
+        raise SystemExit("a sector fraction lies on a rounding edge")
+    text = "%.3f" % f
+    return text[text.index("."):]
+
+
 def sector_text(chart, places, seconds=False, plus=PLUS_ZONES):
     """The -l listing from each object's place P in its daily circle."""
-    out = "Body  Sector Plus    House   Sign Ret. Latit. Veloc. 18 12\n"
+    if seconds:
+        out = "Body  Sector   Plus      House   Sign Loc. Ret. Latitude Velocity Sec.18 Sec.12\n"
+    else:
+        out = "Body  Sector Plus    House   Sign Ret. Latit. Veloc. 18 12\n"
     counts = [0] * 37
     listed = in_plus = 0
     for o in chart.shown:
@@ -625,10 +637,12 @@ def sector_text(chart, places, seconds=False, plus=PLUS_ZONES):
         listed += 1
         in_plus += s in plus
         h = chart.house[o]
-        out += "%-4.4s: Sec %2d %c [%2d%s house] %s %c %s %s %2d %2d\n" % (
-            NAMES[o], s, "+" if s in plus else "-", h, SUFFIX[h], zodiac(chart.lonof[o]),
-            "R" if chart.speed[o] < 0 else " ", lat_text(chart.latof[o]), velocity_text(chart.speed[o]),
-            (s - 1) // 2 + 1, (s - 1) // 3 + 1)
+        a = p / 10
+        f1, f2, f3 = (sector_fraction(a), sector_fraction(a / 2), sector_fraction(a / 3)) if seconds else ("",) * 3
+        out += "%-4.4s: Sec %2d%s %c [%2d%s house] %s %c %s %s %2d%s %2d%s\n" % (
+            NAMES[o], s, f1, "+" if s in plus else "-", h, SUFFIX[h], zodiac(chart.lonof[o], seconds),
+            "R" if chart.speed[o] < 0 else " ", lat_text(chart.latof[o], seconds),
+            velocity_text(chart.speed[o], seconds), (s - 1) // 2 + 1, f2, (s - 1) // 3 + 1, f3)
     z = len(plus)
     out += "\nPlus zones: %d/36 = %.2f%% - Planets in plus zones: %d/%d = %.2f%%\n" % (
         z, z / 36 * 100, in_plus, listed, in_plus / listed * 100 if listed else 0.0)
@@ -636,6 +650,14 @@ def sector_text(chart, places, seconds=False, plus=PLUS_ZONES):
         out += "\nZone:" + "".join(" %2d%c" % (s, "+" if s in plus else "-") for s in row)
         out += "\nNum :" + "".join(" %2d " % counts[s] if counts[s] else "  . " for s in row)
     return out + "\n"
+
+
+def seconds_title(c):
+    """The title line with seconds shown: an unnamed chart is titled short."""
+    weekday_name = WEEKDAYS[(datetime.date(c.year, c.month, c.day).weekday() + 1) % 7]
+    return "Kestavon 6.10: %.3s %.3s %2d, %d %s (%sT %s GMT) %s\n" % (
+        weekday_name, MONTHS[c.month], c.day, c.year, core.chart_time(c.time, seconds=True),
+        core.zone_letter(c.dst), core.zone_text(c.zone), core.place_text(c.lon, c.lat, seconds=True))
 
 
 def house_position(chart, lon):
@@ -1001,6 +1023,10 @@ def sector_cases(folder):
     write_case(folder, "sectors_by_placidus_houses",
                GENERATED + "-l0: the sectors from each object's place in its Placidus house.",
                chart_args(everyone) + " -l0", title(everyone) + sector_text(everyone, placidus))
+    write_case(folder, "sectors_by_placidus_houses_seconds",
+               GENERATED + "-l0 =b0: with seconds, the fractions of the 36, 18 and 12 sectors.",
+               chart_args(everyone) + " =b0 -l0",
+               seconds_title(everyone) + sector_text(everyone, placidus, seconds=True))
 
 
 def calendar_cases(folder):

@@ -44,7 +44,7 @@ double CastSecondChart() {
     settings.progressedChart = 1;
     runState.progressionJulianDay = ConvertDateTimeToJulian(
         secondChart.month, secondChart.day, secondChart.year, secondChart.time,
-        secondChart.daylightOffset, secondChart.zoneOffset);
+        secondChart.daylightOffset, ConvertDecimalToBase60(ZoneOfCast(secondChart)));
     currentChart = mainChart;
     const double t = ComputeChart(1);
     settings.progressedChart = progressed;
@@ -53,8 +53,8 @@ double CastSecondChart() {
   return ComputeChart(1);
 }
 
-// Turns a composite cusp object by 180 degrees when it stands across the
-// chart from the cusp of its house.
+// Interpolating two charts can land a cusp, or a cusp object, across the
+// chart from where its house belongs: such a one is turned by 180 degrees.
 void PutCuspsOnTheirSide(PositionSet& pos) {
   // Each cusp is expected 30 i + 60 degrees past the Midheaven, or under -Yp
   // 30 i - 30 degrees past the Ascendant.

@@ -188,6 +188,20 @@ TEST_F(RelationshipChartsTest, ProgressedPairKeepsTheProgressionSwitch) {
     EXPECT_NEAR(AngleGap(chartPositions2.longitude[ObjSun + i], expected[i]), 0.0, Exact) << i;
 }
 
+TEST_F(RelationshipChartsTest, ProgressionToALocalMeanTimeChart) {
+  // Chart 2 at 15 E in local mean time is an hour east of Greenwich.
+  ChartInput local = NewYork;
+  local.zoneOffset = 24.0;
+  local.daylightOffset = 0.0;
+  local.longitude = -15.0;
+  ChartInput zoned = local;
+  zoned.zoneOffset = -1.0;
+  CastPair(RelationProgressed, London, zoned);
+  const PositionSet expected = chartPositions2;
+  CastPair(RelationProgressed, London, local);
+  EXPECT_EQ(chartPositions2.longitude[ObjMoon], expected.longitude[ObjMoon]);
+}
+
 TEST_F(RelationshipChartsTest, TransitingChartLeavesOutOnlyWhatBothTablesLeaveOut) {
   std::memset(RestrictTable, 0, sizeof RestrictTable);
   std::memset(TransitRestrictTable, 0, sizeof TransitRestrictTable);
