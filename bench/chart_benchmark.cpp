@@ -3,7 +3,7 @@
 // nutation, the sidereal time, the house cusps and the ayanamsa. Both loops walk
 // the same dates, half an hour apart, so that the library's own cache of the
 // last date never answers. Also times the graphics file of the default wheel,
-// drawn and written in each bitmap layout.
+// drawn and written in each bitmap layout, as PostScript and as a metafile.
 //
 // And the text charts that cast many charts, each against the same number of
 // bare casts: the Gauquelin sector search (4 x searchDivisions + 1 casts, 193
@@ -138,15 +138,14 @@ void BM_EphemerisCasts(benchmark::State& state) {
 
 // The default chart's wheel with its info column (640 by 480), from the cast
 // chart to the closed file; the run's notices are sent to /dev/null.
-void BM_WheelFile(benchmark::State& state) {
-  static constexpr char Layouts[] = {'N', 'C', 'V', 'A', 'B'};
-  const char layout = Layouts[state.range(0)];
+// Draws and writes the default wheel with the output settings of a run into
+// a scratch file, the notices sent to /dev/null.
+void TimeWheelFile(benchmark::State& state) {
   SetDefaultChart();
   ComputeChart(1);
   mainChart = currentChart;
   ResolveObjectColors();
   settings.graphicsOutput = 1;
-  graphicSettings.bitmapMode = layout;
   graphicState.graphicsPath = "/tmp/kestavon-wheel-benchmark.out";
   const int savedError = dup(2);
   const int null = open("/dev/null", O_WRONLY);
@@ -156,7 +155,29 @@ void BM_WheelFile(benchmark::State& state) {
   close(null);
   close(savedError);
   std::remove(graphicState.graphicsPath);
+}
+
+void BM_WheelFile(benchmark::State& state) {
+  static constexpr char Layouts[] = {'N', 'C', 'V', 'A', 'B'};
+  const char layout = Layouts[state.range(0)];
+  graphicSettings = GraphicSettings{};
+  graphicSettings.bitmapMode = layout;
+  TimeWheelFile(state);
   state.SetLabel(std::string(1, layout));
+}
+
+// Encapsulated PostScript, a complete page and a metafile, each with the
+// fonts (the default) and drawn with strokes (-YXf 0).
+void BM_VectorWheelFile(benchmark::State& state) {
+  static constexpr const char* Kinds[] = {"EPS", "page", "metafile"};
+  const int kind = static_cast<int>(state.range(0));
+  graphicSettings = GraphicSettings{};
+  graphicSettings.bitmapOutput = 0;
+  graphicSettings.postScriptOutput = kind == 0 ? PsOutputEncapsulated : (kind == 1 ? PsOutputPage : PsOutputNone);
+  graphicSettings.metafileOutput = kind == 2;
+  graphicSettings.systemFontUse = static_cast<int>(state.range(1));
+  TimeWheelFile(state);
+  state.SetLabel(std::string(Kinds[kind]) + (state.range(1) ? " fonts" : " strokes"));
 }
 
 }  // namespace
@@ -168,4 +189,5 @@ BENCHMARK(BM_GauquelinSectorSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EphemerisCasts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EphemerisOfAYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelFile)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VectorWheelFile)->ArgsProduct({{0, 1, 2}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -34,3 +34,9 @@ constexpr int AspectGlyphContraparallel = 20;
 constexpr int FontFirstCode = 32;
 constexpr int FontCodeCount = 224;
 extern const char* const FontStrokeTable[FontCodeCount];
+
+// The characters of the glyph font that PostScript and metafile files name
+// for objects 0..33 (a blank: none) and for aspects 1..11 (index aspect - 1;
+// aspects 12..18 have none).
+constexpr char ObjectFontCharTable[] = ";QRSTUVWXYZ     <    a  c     b  >";
+constexpr char AspectFontCharTable[] = "!\"#$'&%()+-";

@@ -7,6 +7,8 @@
 
 #include "device/graphic_settings.h"
 #include "device/graphic_state.h"
+#include "device/metafile.h"
+#include "device/postscript.h"
 #include "shell/output.h"
 #include "shell/settings.h"
 #include "shell/text_format.h"
@@ -82,10 +84,16 @@ bool OpenGraphicsFile() {
   }
 }
 
-void WriteGraphicsFile() {
+bool WriteGraphicsFile() {
   GraphicState& g = graphicState;
-  if (g.graphicsFile == nullptr) return;
-  if (IsBitmapOutput()) {
+  if (g.graphicsFile == nullptr) return false;
+  bool written = true;
+  if (IsPostScriptOutput()) {
+    WritePostScriptTrailer();
+  } else if (IsMetafileOutput()) {
+    ShowNotice("Writing metafile to disk.");
+    written = WriteMetafileBuffer(g.graphicsFile);
+  } else {
     if (g.bandRows > 0)
       ShowNotice(FormatText("Writing part %d of chart bitmap to file.", g.bandTop / g.bandRows + 1).c_str());
     else
@@ -96,11 +104,21 @@ void WriteGraphicsFile() {
       WriteAsciiBitmap(g.graphicsFile);
     else
       WriteX11Bitmap(g.graphicsFile, g.graphicsPath, graphicSettings.bitmapMode);
-    if (g.bandRows > 0 && g.bandTop != 0) return;  // more bands follow
+    if (g.bandRows > 0 && g.bandTop != 0) {
+      // More bands follow; a band that could not be written ends the file.
+      if (!std::ferror(g.graphicsFile)) return true;
+    }
   }
-  std::fclose(g.graphicsFile);
+  // A full disk shows only now: the file was not written whole.
+  const bool failed = std::ferror(g.graphicsFile) != 0;
+  const bool closeFailed = std::fclose(g.graphicsFile) != 0;
   g.graphicsFile = nullptr;
   g.bandRows = 0;
+  if (failed || closeFailed) {
+    ShowError("Couldn't write output file.");
+    return false;
+  }
+  return written;
 }
 
 void WriteX11Bitmap(FILE* file, const char* name, char layout) {

@@ -1,7 +1,8 @@
 // The graphics output file: opened once per run (its name asked on the console
 // when -Xo gave none), each finished band or page written to it, closed after
 // the last. Bitmaps are written as X11 bitmaps, an ASCII picture or a Windows
-// BMP file, the only layout that can be written band by band.
+// BMP file, the only layout that can be written band by band; PostScript and
+// metafile files are finished by their own writers.
 #pragma once
 
 #include <cstdio>
@@ -10,7 +11,9 @@
 // created. False when file output is forbidden (-0o): nothing is opened.
 bool OpenGraphicsFile();
 // Writes the band or page just drawn; closes the file after the last one.
-void WriteGraphicsFile();
+// False when the file could not be written whole (the error is shown), or
+// when the metafile outgrew its buffer (then nothing is written).
+bool WriteGraphicsFile();
 
 // The bitmap writers. layout is N, C or V.
 void WriteX11Bitmap(FILE* file, const char* name, char layout);

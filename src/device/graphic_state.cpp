@@ -48,9 +48,23 @@ void ResetDeviceStateForNewFile() {
   g.metaAlignWanted = initial.metaAlignWanted;
 }
 
+void ForgetLastLine() {
+  graphicState.lastLineX = -1;
+  graphicState.lastLineY = -1;
+}
+
 bool IsBitmapOutput() {
   return graphicSettings.bitmapOutput && !graphicSettings.postScriptOutput &&
          !graphicSettings.metafileOutput;
+}
+
+bool IsPostScriptOutput() { return graphicSettings.postScriptOutput != PsOutputNone; }
+
+bool IsMetafileOutput() { return graphicSettings.metafileOutput && !graphicSettings.postScriptOutput; }
+
+int PaletteColorOf(int color) {
+  if (color >= 0 && color < ColorCount) return color;
+  return graphicState.foregroundColor & (ColorCount - 1);
 }
 
 unsigned char* AllocateGraphicsBuffer(size_t size) {

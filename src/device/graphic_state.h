@@ -122,8 +122,19 @@ extern GraphicState graphicState;
 // initial values, so that a new file carries all its own settings.
 void ResetDeviceStateForNewFile();
 
-// True while the run writes a bitmap (rather than PostScript or a metafile).
+// Forgets the end of the last line, so that the next line starts a new path
+// or POLYLINE.
+void ForgetLastLine();
+
+// The output kind of the run: PostScript when it is on, else a metafile when
+// that is on, else a bitmap (while any kind is on).
 bool IsBitmapOutput();
+bool IsPostScriptOutput();
+bool IsMetafileOutput();
+
+// The palette index a colour draws in: the colour itself, or the foreground
+// colour for -1 (no colour set yet) and anything else outside the palette.
+int PaletteColorOf(int color);
 
 // The graphics colour tables of a run: the text colour tables, or every entry
 // the foreground colour in monochrome.

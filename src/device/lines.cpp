@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "device/graphic_state.h"
+#include "device/metafile.h"
+#include "device/postscript.h"
 #include "device/primitives.h"
 #include "shell/helpers.h"
 
@@ -15,6 +17,8 @@ namespace {
 // origin are first moved along the line onto it, so that no line can take
 // billions of steps. Real pages are at most 2730 pixels on a side.
 constexpr int BitmapLineLimit = 1 << 15;
+// Metafile pens: solid wide, solid thin, dashed and dotted by the dot spacing.
+constexpr int MetaPenGroupLast = MetaPenDot;
 
 int SaturateToInt(__int128 value) {
   if (value > INT_MAX) return INT_MAX;
@@ -83,6 +87,63 @@ bool ClipLineToRectangle(int& x1, int& y1, int& x2, int& y2, int xMin, int yMin,
   return inside(x1, y1) && inside(x2, y2);
 }
 
+// True when a line from (x, y) joins the end of the last one; (-1, -1) is
+// the forgotten end, which no line continues.
+bool ContinuesLastLine(int x, int y) {
+  const GraphicState& g = graphicState;
+  if (g.lastLineX == -1 && g.lastLineY == -1) return false;
+  return x == g.lastLineX && y == g.lastLineY;
+}
+
+bool IsFar(int x1, int y1, int x2, int y2, int limit) {
+  return std::max({std::abs(static_cast<int64_t>(x1)), std::abs(static_cast<int64_t>(y1)),
+                   std::abs(static_cast<int64_t>(x2)), std::abs(static_cast<int64_t>(y2))}) > limit;
+}
+
+// Joined lines continue one path with "t"; the path is stroked when it grows
+// long or when the pen changes.
+void DrawPostScriptLine(int x1, int y1, int x2, int y2, int skip) {
+  SetPostScriptLineCap(PostScriptRoundCap);
+  SetPostScriptDash(skip);
+  if (ContinuesLastLine(x1, y1))
+    WritePostScriptLine("%d %d t", x2, y2);
+  else
+    WritePostScriptLine("%d %d %d %d l", x1, y1, x2, y2);
+  graphicState.lastLineX = x2;
+  graphicState.lastLineY = y2;
+  AddPostScriptSegments(2);
+}
+
+// Joined lines of one pen extend one POLYLINE record. Metafile coordinates
+// are 16-bit words: a line reaching beyond them is first cut to their range,
+// so that what lies on the page keeps its direction.
+void DrawMetafileLine(int x1, int y1, int x2, int y2, int skip) {
+  GraphicState& g = graphicState;
+  bool endMoved = false;
+  if (IsFar(x1, y1, x2, y2, INT16_MAX)) {
+    // A cut line starts a polyline of its own.
+    ForgetLastLine();
+    const int endX = x2, endY = y2;
+    if (!ClipLineToRectangle(x1, y1, x2, y2, INT16_MIN + 1, INT16_MIN + 1, INT16_MAX, INT16_MAX)) return;
+    endMoved = x2 != endX || y2 != endY;
+  }
+  const int pen = std::min(skip, MetaPenGroupLast) * MetaPenGroupSize + PaletteColorOf(g.currentColor);
+  if (ContinuesLastLine(x1, y1) && pen == g.metaPenSelected && CanExtendMetafilePolyline()) {
+    ExtendMetafilePolyline(x2, y2);
+  } else {
+    if (x1 == x2 && y1 == y2) {
+      DrawPoint(x1, y1);
+      return;
+    }
+    g.metaPenWanted = pen;
+    FlushMetafileSelections();
+    StartMetafilePolyline(x1, y1, x2, y2);
+  }
+  g.lastLineX = x2;
+  g.lastLineY = y2;
+  if (endMoved) ForgetLastLine();
+}
+
 }  // namespace
 
 void ClipPointToMin(int& across, int& along, int otherAcross, int otherAlong, int edge) {
@@ -106,11 +167,14 @@ void ClipPointToMax(int& across, int& along, int otherAcross, int otherAlong, in
 void DrawLine(int x1, int y1, int x2, int y2, int skip) {
   if (!graphicState.outputOn) return;
   if (skip < 0) skip = 0;
-  if (IsBitmapOutput()) {
+  if (IsPostScriptOutput()) {
+    DrawPostScriptLine(x1, y1, x2, y2, skip);
+  } else if (IsMetafileOutput()) {
+    DrawMetafileLine(x1, y1, x2, y2, skip);
+  } else {
     const int limit = BitmapLineLimit;
-    const bool far = std::max({std::abs(static_cast<int64_t>(x1)), std::abs(static_cast<int64_t>(y1)),
-                               std::abs(static_cast<int64_t>(x2)), std::abs(static_cast<int64_t>(y2))}) > limit;
-    if (far && !ClipLineToRectangle(x1, y1, x2, y2, -limit, -limit, limit, limit)) return;
+    if (IsFar(x1, y1, x2, y2, limit) && !ClipLineToRectangle(x1, y1, x2, y2, -limit, -limit, limit, limit))
+      return;
     PlotBitmapLine(x1, y1, x2, y2, skip);
   }
 }

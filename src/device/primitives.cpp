@@ -1,11 +1,14 @@
 #include "device/primitives.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "device/graphic_settings.h"
 #include "device/graphic_state.h"
 #include "device/lines.h"
+#include "device/metafile.h"
+#include "device/postscript.h"
 #include "device/strokes.h"
 #include "data/glyph_strokes.h"
 #include "shell/constants.h"
@@ -18,13 +21,8 @@ constexpr int CharacterHeight = 10;
 constexpr int CharacterBaseline = 7;
 constexpr int EraseHeight = 8;
 constexpr int EllipseStepDegrees = 2;
-
-// The colour a pixel takes: the current colour, or the ordinary ink while no
-// colour has been set (or a colour outside the palette was asked for).
-int InkColor() {
-  const int color = graphicState.currentColor;
-  return color >= 0 && color < ColorCount ? color : graphicState.foregroundColor & 0x0F;
-}
+constexpr int SpotWidthFactor = 3;
+constexpr double ColorLevels = 255.0;
 
 // Rows of the bitmap in memory: the band, or the whole image.
 int RowsInMemory() {
@@ -58,31 +56,73 @@ void FillBitmapRect(int x1, int y1, int x2, int y2) {
     if (y1 < 0) y1 = 0;
     if (y2 > graphicState.bandRows - 1) y2 = graphicState.bandRows - 1;
   }
-  const int color = InkColor();
+  const int color = PaletteColorOf(graphicState.currentColor);
   for (int row = y1; row <= y2; row++)
     for (int x = x1; x <= x2; x++) SetPixel(x, row, color);
 }
 
+// Points, spots and filled rectangles are metafile shapes filled with the
+// brush of the current colour.
+void WantCurrentBrush() {
+  graphicState.metaBrushWanted = PaletteColorOf(graphicState.currentColor);
+  FlushMetafileSelections();
+}
+
 }  // namespace
 
-void SetDrawColor(int color) { graphicState.currentColor = color; }
+void SetDrawColor(int color) {
+  GraphicState& g = graphicState;
+  if (g.outputOn && IsPostScriptOutput()) {
+    if (color != g.currentColor) {
+      StrokePostScriptPath();
+      const uint32_t rgb = PaletteRgbTable[PaletteColorOf(color)];
+      WritePostScriptLine("%.2f %.2f %.2f c", (rgb & 0xFF) / ColorLevels, ((rgb >> 8) & 0xFF) / ColorLevels,
+                          ((rgb >> 16) & 0xFF) / ColorLevels);
+    }
+  } else if (g.outputOn && IsMetafileOutput()) {
+    g.metaPenWanted = MetaPenWide * MetaPenGroupSize + PaletteColorOf(color);
+  }
+  g.currentColor = color;
+}
 
 void DrawPoint(int x, int y) {
-  if (!graphicState.outputOn) return;
-  if (IsBitmapOutput()) {
+  GraphicState& g = graphicState;
+  if (!g.outputOn) return;
+  if (IsPostScriptOutput()) {
+    SetPostScriptLineCap(PostScriptRoundCap);
+    WritePostScriptLine("%d %d d", x, y);
+    AddPostScriptSegments(2);
+  } else if (IsMetafileOutput()) {
+    WantCurrentBrush();
+    const int64_t half = g.lineWidth / 2;
+    WriteMetafileBox(MetaRecordEllipse, int64_t{y} + half, int64_t{x} + half, int64_t{y} - half,
+                     int64_t{x} - half);
+  } else {
     x = Clamp(x, 0, graphicSettings.width - 1);
     y = Clamp(y, 0, graphicSettings.height - 1);
-    if (graphicState.bandRows > 0) {
-      y -= graphicState.bandTop;
-      if (y < 0 || y >= graphicState.bandRows) return;
+    if (g.bandRows > 0) {
+      y -= g.bandTop;
+      if (y < 0 || y >= g.bandRows) return;
     }
-    SetPixel(x, y, InkColor());
+    SetPixel(x, y, PaletteColorOf(g.currentColor));
   }
+  // A following line starts afresh.
+  ForgetLastLine();
 }
 
 void DrawSpot(int x, int y) {
-  if (!graphicState.outputOn) return;
-  if (IsBitmapOutput()) {
+  GraphicState& g = graphicState;
+  if (!g.outputOn) return;
+  if (IsPostScriptOutput()) {
+    SetPostScriptLineWidth(TruncateToInt(SpotWidthFactor * g.psLineWidth));
+    DrawPoint(x, y);
+    SetPostScriptLineWidth(TruncateToInt(g.psLineWidth / SpotWidthFactor));
+  } else if (IsMetafileOutput()) {
+    WantCurrentBrush();
+    const int64_t r = g.lineWidth;
+    WriteMetafileBox(MetaRecordEllipse, int64_t{y} + r, int64_t{x} + r, int64_t{y} - r, int64_t{x} - r);
+    ForgetLastLine();
+  } else {
     DrawPoint(x, y);
     DrawPoint(x, y - 1);
     DrawPoint(x - 1, y);
@@ -92,12 +132,37 @@ void DrawSpot(int x, int y) {
 }
 
 void FillRect(int x1, int y1, int x2, int y2) {
-  if (!graphicState.outputOn) return;
-  if (IsBitmapOutput()) FillBitmapRect(x1, y1, x2, y2);
+  const GraphicState& g = graphicState;
+  if (!g.outputOn) return;
+  // An empty range draws nothing in every output.
+  if (x1 > x2 || y1 > y2) return;
+  if (IsPostScriptOutput()) {
+    const int64_t e = g.lineWidth / 4;
+    int64_t x = x1 - e;
+    int64_t y = y1 - e;
+    if (x <= 0) x = 0;
+    if (y <= 0) y = 0;
+    WritePostScriptLine("%lld %lld %lld %lld rf", static_cast<long long>(x), static_cast<long long>(y),
+                        static_cast<long long>(int64_t{x2} - x1 + e), static_cast<long long>(int64_t{y2} - y1 + e));
+  } else if (IsMetafileOutput()) {
+    WantCurrentBrush();
+    const int64_t half = g.lineWidth / 2;
+    WriteMetafileBox(MetaRecordRectangle, int64_t{y2} + half, int64_t{x2} + half, int64_t{y1} - half,
+                     int64_t{x1} - half);
+  } else {
+    FillBitmapRect(x1, y1, x2, y2);
+  }
 }
 
 void DrawRectFrame(int x1, int y1, int x2, int y2, int thickX, int thickY) {
-  if (!graphicState.outputOn) return;
+  GraphicState& g = graphicState;
+  if (!g.outputOn) return;
+  if (IsMetafileOutput() && thickX <= 1 && thickY <= 1) {
+    g.metaBrushWanted = MetaBrushHollow;
+    FlushMetafileSelections();
+    WriteMetafileBox(MetaRecordRectangle, y2, x2, y1, x1);
+    return;
+  }
   FillRect(x1, y1, x2, y1 + thickY - 1);
   FillRect(x1, y1 + thickY, x1 + thickX - 1, y2 - thickY);
   FillRect(x2 - thickX + 1, y1 + thickY, x2, y2 - thickY);
@@ -106,6 +171,8 @@ void DrawRectFrame(int x1, int y1, int x2, int y2, int thickX, int thickY) {
 
 void BeginGraphicsPage() {
   if (!graphicState.outputOn) return;
+  if (IsPostScriptOutput()) PlacePostScriptPage();
+  if (IsMetafileOutput()) WriteMetafileHeader();
   if (!graphicSettings.skipClear) {
     SetDrawColor(graphicState.backgroundColor);
     FillRect(0, 0, graphicSettings.width - 1, graphicSettings.height - 1);
@@ -113,18 +180,30 @@ void BeginGraphicsPage() {
 }
 
 void DrawEllipse(int x1, int y1, int x2, int y2) {
-  if (!graphicState.outputOn) return;
-  const int cx = (x1 + x2) / 2;
-  const int cy = (y1 + y2) / 2;
-  const int rx = (x2 - x1) / 2;
-  const int ry = (y2 - y1) / 2;
-  if (IsBitmapOutput()) {
-    int x = cx + rx;
+  GraphicState& g = graphicState;
+  if (!g.outputOn) return;
+  const int cx = static_cast<int>((int64_t{x1} + x2) / 2);
+  const int cy = static_cast<int>((int64_t{y1} + y2) / 2);
+  const int64_t rx = (int64_t{x2} - x1) / 2;
+  const int64_t ry = (int64_t{y2} - y1) / 2;
+  if (IsPostScriptOutput()) {
+    SetPostScriptLineCap(PostScriptButtCap);
+    StrokePostScriptPath();
+    SetPostScriptDash(0);
+    WritePostScriptLine("%lld %lld %d %d el", static_cast<long long>(rx), static_cast<long long>(ry), cx, cy);
+  } else if (IsMetafileOutput()) {
+    g.metaBrushWanted = MetaBrushHollow;
+    FlushMetafileSelections();
+    const int64_t third = g.lineWidth / 3;
+    WriteMetafileBox(MetaRecordEllipse, int64_t{y2} + 1 + third, int64_t{x2} + 1 + third, int64_t{y1} + third,
+                     int64_t{x1} + third);
+  } else {
+    int x = TruncateToInt(static_cast<double>(cx + rx));
     int y = cy;
     for (int a = 0; a <= 360; a += EllipseStepDegrees) {
       const double radians = a * RadiansPerDegree;
-      const int nextX = cx + TruncateToInt((rx + 0.5) * std::cos(radians));
-      const int nextY = cy + TruncateToInt((ry + 0.5) * std::sin(radians));
+      const int nextX = TruncateToInt(cx + std::trunc((rx + 0.5) * std::cos(radians)));
+      const int nextY = TruncateToInt(cy + std::trunc((ry + 0.5) * std::sin(radians)));
       DrawLine(x, y, nextX, nextY, 0);
       x = nextX;
       y = nextY;
@@ -133,15 +212,16 @@ void DrawEllipse(int x1, int y1, int x2, int y2) {
 }
 
 void DrawTextString(const char* text, int x, int y, int flags) {
-  if (!graphicState.outputOn) return;
-  const int savedScale = graphicState.glyphScale;
-  const int savedColor = graphicState.currentColor;
-  int s = graphicState.deviceScale;
+  GraphicState& g = graphicState;
+  if (!g.outputOn) return;
+  const int savedScale = g.glyphScale;
+  const int savedColor = g.currentColor;
+  int s = g.deviceScale;
   if (flags & TextFlagTextScale)
-    s = graphicState.textScale * graphicState.deviceScale;
+    s = g.textScale * g.deviceScale;
   else if (flags & TextFlagKeepScale)
-    s = graphicState.glyphScale;
-  graphicState.glyphScale = s;
+    s = g.glyphScale;
+  g.glyphScale = s;
   const int n = static_cast<int>(std::strlen(text));
 
   x += s;
@@ -152,16 +232,33 @@ void DrawTextString(const char* text, int x, int y, int flags) {
     y -= CharacterHeight * s / 2;
 
   if (flags & TextFlagErase) {
-    SetDrawColor(graphicState.backgroundColor);
+    SetDrawColor(g.backgroundColor);
     FillRect(x, y, x + CharacterWidth * s * n - 1, y + EraseHeight * s);
     SetDrawColor(savedColor);
+  }
+  const bool fonts = graphicSettings.systemFontUse != FontUseNone;
+  if (fonts && IsPostScriptOutput()) {
+    // The viewer's Courier, centred on the middle of the text's cells.
+    SelectPostScriptFont(PsFontText);
+    WritePostScriptLine("%d %d(%s)center", x + CharacterWidth * s * n / 2, y + CharacterHeight * s / 2,
+                        EscapePostScriptText(text).c_str());
+    g.glyphScale = savedScale;
+    return;
   }
   // Every byte is a Windows-1252 code: bytes of 128 and above (the degree
   // sign, the bytes of UTF-8 names) are characters like the others.
   for (const char* p = text; *p != '\0'; p++) {
     const int code = static_cast<unsigned char>(*p);
-    if (code >= FontFirstCode) DrawStrokeString(FontStrokeTable[code - FontFirstCode], x, y);
+    if (fonts && IsMetafileOutput()) {
+      g.metaFontWanted = MetaFontText;
+      g.metaTextColorWanted = PaletteColorOf(g.currentColor);
+      g.metaAlignWanted = MetaAlignText;
+      FlushMetafileSelections();
+      WriteMetafileText(y, x, 1, code);
+    } else if (code >= FontFirstCode) {
+      DrawStrokeString(FontStrokeTable[code - FontFirstCode], x, y);
+    }
     x += CharacterWidth * s;
   }
-  graphicState.glyphScale = savedScale;
+  g.glyphScale = savedScale;
 }

@@ -12,6 +12,7 @@
 #include "device/bitmap_files.h"
 #include "device/graphic_settings.h"
 #include "device/graphic_state.h"
+#include "device/postscript.h"
 #include "device/primitives.h"
 #include "graphics/info_column.h"
 #include "graphics/wheel.h"
@@ -27,6 +28,8 @@ constexpr int GridCellUnits = 14;
 constexpr int MapWidthDegrees = 360;
 constexpr int MapHeightDegrees = 180;
 constexpr int InfoLineLift = 3;  // device units between the information line and the foot
+// The metafile buffer is tried from its full size down in steps of this many bytes.
+constexpr int64_t MetafileBufferStep = 31250;
 
 // The chart kind from the chart switches, the first that holds.
 int ChooseGraphMode() {
@@ -110,6 +113,36 @@ bool AllocateBitmap() {
     if (g.bandTop == height) g.bandTop -= g.bandRows;
   }
   return true;
+}
+
+// The metafile buffer, smaller at each failed try; the page, the scale and
+// the glyph step then become metafile units.
+bool AllocateMetafile() {
+  GraphicState& g = graphicState;
+  GraphicSettings& gs = graphicSettings;
+  if (!EnsureAspectGrid()) return false;
+  g.metaBufferSize = MetaBufferInitialSize;
+  for (;;) {
+    g.buffer = AllocateGraphicsBuffer(static_cast<size_t>(g.metaBufferSize));
+    if (g.buffer != nullptr) break;
+    ShowWarning("Attempting to get maximum memory for metafile.");
+    g.metaBufferSize -= MetafileBufferStep;
+    if (g.metaBufferSize <= 0) return false;
+  }
+  gs.width *= DeviceUnitMetafile;
+  gs.height *= DeviceUnitMetafile;
+  gs.scalePercent *= DeviceUnitMetafile;
+  return true;
+}
+
+// The bitmap or the metafile buffer, or the PostScript header.
+bool PrepareOutput() {
+  if (IsPostScriptOutput()) {
+    WritePostScriptHeader();
+    return true;
+  }
+  if (IsMetafileOutput()) return AllocateMetafile();
+  return AllocateBitmap();
 }
 
 // Each band starts from a cleared bitmap, also under -Xj.
@@ -198,19 +231,24 @@ bool RunGraphicsOutput() {
                   : gs.metafileOutput ? DeviceUnitMetafile
                                       : DeviceUnitBitmap;
   bool succeeded = true;
-  // PostScript and metafile files are not written yet: only bitmaps are.
-  if (g.outputOn && IsBitmapOutput()) {
+  if (g.outputOn) {
     FinishPageSize();
     if (OpenGraphicsFile()) {
       ResetDeviceStateForNewFile();
-      if (AllocateBitmap()) {
+      if (PrepareOutput()) {
         InitGraphicsColors();
-        DrawBand();
-        WriteGraphicsFile();
-        while (g.bandRows != 0) {
-          g.bandTop -= g.bandRows;
+        if (IsBitmapOutput()) {
           DrawBand();
-          WriteGraphicsFile();
+          succeeded = WriteGraphicsFile();
+          while (g.bandRows != 0) {
+            g.bandTop -= g.bandRows;
+            DrawBand();
+            succeeded = WriteGraphicsFile() && succeeded;
+          }
+        } else {
+          // PostScript and metafile pages are never banded.
+          DrawGraphicsChart();
+          succeeded = WriteGraphicsFile();
         }
       } else {
         CloseEmptyFile();
@@ -230,7 +268,7 @@ bool RunGraphicsOutput() {
 void DrawGraphicsChart() {
   GraphicState& g = graphicState;
   g.glyphScale = graphicSettings.scalePercent / 100;
-  if (IsBitmapOutput() || graphicSettings.metafileOutput) ShowNotice("Creating graphics chart in memory.");
+  if (IsBitmapOutput() || IsMetafileOutput()) ShowNotice("Creating graphics chart in memory.");
   BeginGraphicsPage();
   DrawChartBody();
   SetDrawColor(g.highlightColor);

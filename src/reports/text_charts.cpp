@@ -7,10 +7,14 @@
 #include "reports/calendars.h"
 #include "reports/chart_listing.h"
 #include "reports/comparison_charts.h"
+#include "reports/angle_lines.h"
 #include "reports/configurations.h"
+#include "reports/horizon_charts.h"
 #include "reports/influence.h"
+#include "reports/influence_lists.h"
 #include "reports/relationship_charts.h"
 #include "reports/sector_listing.h"
+#include "reports/time_searches.h"
 #include "reports/text_wheel.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
@@ -24,18 +28,6 @@ void BeginChart() {
 }
 
 void EndChart() { runState.separatorPending = 1; }
-
-// A chart given by positions alone has no moment: the calendars, the
-// ephemeris and the sectors have nothing to show for it.
-bool HasMoment() { return mainChart.month != -1; }
-
-// One chart of the pass between its separator and its mark.
-void PrintChart(int selected, void (*printer)()) {
-  if (!selected) return;
-  BeginChart();
-  printer();
-  EndChart();
-}
 
 // The comparison modes keep the two charts apart and use the cross-chart printers.
 bool IsComparisonMode() { return settings.relationMode < 0; }
@@ -99,6 +91,10 @@ bool PrintGridCharts() {
   return true;
 }
 
+// A chart given by positions alone has no moment and no place to search, to
+// see the sky from or to lay out a month: the charts that need them pass it over.
+bool HasTimeAndPlace() { return mainChart.month != -1; }
+
 }  // namespace
 
 // The charts print in one fixed order: listing, wheel, aspect grid, aspect
@@ -121,7 +117,20 @@ void PrintTextCharts(int progressed) {
     EndChart();
   }
   if (!PrintGridCharts()) return;
-  if (settings.pass.chartSectors && HasMoment()) {
+  if (settings.pass.chartHorizon && HasTimeAndPlace()) {
+    BeginChart();
+    if (settings.pass.horizonRiseSet)
+      SearchRisingAndSetting();
+    else
+      PrintHorizonPositions();
+    EndChart();
+  }
+  if (settings.pass.chartSpace && HasTimeAndPlace()) {
+    BeginChart();
+    PrintSpacePositions();
+    EndChart();
+  }
+  if (settings.pass.chartSectors && HasTimeAndPlace()) {
     // The first chart of the pass is titled instead of set apart.
     if (runState.separatorPending)
       WriteText("\n\n");
@@ -130,12 +139,59 @@ void PrintTextCharts(int progressed) {
     PrintGauquelinSectors();
     EndChart();
   }
-  PrintChart(settings.pass.chartInfluence, PrintInfluenceChart);
-  PrintChart(settings.pass.chartEsoteric, PrintEsotericRaySummary);
-  PrintChart(settings.pass.chartCalendar && HasMoment(),
-             settings.pass.calendarYear ? PrintYearCalendar : PrintMonthCalendar);
-  PrintChart(settings.pass.chartEphemeris && HasMoment(), PrintEphemeris);
-  PrintChart(settings.chartArabicParts, PrintArabicParts);
+  if (settings.pass.chartInfluence) {
+    BeginChart();
+    PrintInfluenceChart();
+    EndChart();
+  }
+  if (settings.pass.chartEsoteric) {
+    BeginChart();
+    PrintEsotericRaySummary();
+    EndChart();
+  }
+  if (settings.pass.chartAngleLines && HasTimeAndPlace()) {
+    BeginChart();
+    PrintAngleLineLocations();
+    EndChart();
+  }
+  if (settings.pass.chartCalendar && HasTimeAndPlace()) {
+    BeginChart();
+    if (settings.pass.calendarYear)
+      PrintYearCalendar();
+    else
+      PrintMonthCalendar();
+    EndChart();
+  }
+  if (settings.pass.chartDaySearch && HasTimeAndPlace()) {
+    BeginChart();
+    SearchDayEvents(progressed);
+    EndChart();
+  }
+  if (settings.pass.chartDayInfluence) {
+    BeginChart();
+    if (!PrintDayAspectsByInfluence()) return;
+    EndChart();
+  }
+  if (settings.pass.chartEphemeris && HasTimeAndPlace()) {
+    BeginChart();
+    PrintEphemeris();
+    EndChart();
+  }
+  if (settings.pass.chartTransits && HasTimeAndPlace()) {
+    BeginChart();
+    SearchTransits(progressed);
+    EndChart();
+  }
+  if (settings.pass.chartTransitInfluence && HasTimeAndPlace()) {
+    BeginChart();
+    if (!PrintTransitsByInfluence(progressed)) return;
+    EndChart();
+  }
+  if (settings.chartArabicParts) {
+    BeginChart();
+    PrintArabicParts();
+    EndChart();
+  }
 
   // Nothing selected: the position listing is the chart of the pass.
   if (!runState.separatorPending) {

@@ -196,16 +196,96 @@ TEST_F(DriverTest, ForbiddenFileOutputWritesNothing) {
   EXPECT_EQ(messages_, "");
 }
 
-TEST_F(DriverTest, PostScriptAndMetafileRunsWriteNoFileYet) {
-  graphicSettings.bitmapOutput = 0;
-  for (const int kind : {1, 2}) {
-    graphicSettings.postScriptOutput = kind == 1 ? PsOutputEncapsulated : PsOutputNone;
-    graphicSettings.metafileOutput = kind == 2 ? 1 : 0;
+struct VectorRunCase {
+  const char* what;
+  int postScript;
+  int metafile;
+  const char* start;  // the file's first bytes
+  const char* notices;
+};
+
+TEST_F(DriverTest, PostScriptAndMetafileRunsWriteTheirFiles) {
+  const VectorRunCase cases[] = {
+      {"encapsulated PostScript", PsOutputEncapsulated, 0, "%!PS-Adobe-2.0 EPSF-2.0\n",
+       "Creating PostScript chart file.\n"},
+      {"PostScript page", PsOutputPage, 0, "%!PS-Adobe-2.0\n", "Creating PostScript chart file.\n"},
+      {"metafile", 0, 1, "\xd7\xcd\xc6\x9a", "Creating graphics chart in memory.\nWriting metafile to disk.\n"},
+  };
+  for (const VectorRunCase& c : cases) {
+    graphicSettings.bitmapOutput = 0;
+    graphicSettings.postScriptOutput = c.postScript;
+    graphicSettings.metafileOutput = c.metafile;
     bool result = false;
-    Run('C', &result);
-    EXPECT_TRUE(result);
-    EXPECT_FALSE(fs::exists(path_));
-    EXPECT_EQ(graphicSettings.width, 480);
+    const std::string file = Run('C', &result);
+    EXPECT_TRUE(result) << c.what;
+    EXPECT_EQ(file.substr(0, std::string(c.start).size()), c.start) << c.what;
+    EXPECT_EQ(messages_, c.notices) << c.what;
+    EXPECT_EQ(graphicState.deviceScale, c.metafile ? 12 : 11) << c.what;
+    EXPECT_EQ(graphicState.buffer, nullptr) << c.what;
+    EXPECT_EQ(graphicState.graphicsFile, nullptr) << c.what;
+    // The page settings are given back: a second pass makes the same file.
+    EXPECT_EQ(graphicSettings.width, 480) << c.what;
+    EXPECT_EQ(graphicSettings.height, 480) << c.what;
+    EXPECT_EQ(graphicSettings.scalePercent, 200) << c.what;
+    EXPECT_EQ(graphicSettings.paperOrientation, 0) << c.what;
+    EXPECT_TRUE(Run('C') == file) << c.what;
+  }
+}
+
+// 250,000 bytes, less 31,250 at each failed try; the default wheel's
+// metafile takes some 30,000 bytes with fonts and 60,000 without.
+TEST_F(DriverTest, MetafileBufferBacksOffWhileMemoryIsShort) {
+  graphicSettings.bitmapOutput = 0;
+  graphicSettings.metafileOutput = 1;
+  const std::string whole = Run('C');
+  const std::string warning = "Attempting to get maximum memory for metafile.\n";
+  const std::string drawn = "Creating graphics chart in memory.\nWriting metafile to disk.\n";
+  ASSERT_LT(whole.size(), 31250u);
+
+  graphicsAllocationLimit = 249999;
+  bool result = false;
+  EXPECT_TRUE(Run('C', &result) == whole);
+  EXPECT_TRUE(result);
+  EXPECT_EQ(messages_, warning + drawn);
+
+  graphicsAllocationLimit = 31250;
+  EXPECT_TRUE(Run('C', &result) == whole);
+  EXPECT_TRUE(result);
+  std::string seven;
+  for (int i = 0; i < 7; i++) seven += warning;
+  EXPECT_EQ(messages_, seven + drawn);
+
+  // Without fonts the file outgrows the last buffer: the error, and the file
+  // stays empty.
+  graphicSettings.systemFontUse = 0;
+  EXPECT_EQ(Run('C', &result), "");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(messages_, seven + "Creating graphics chart in memory.\nKestavon: Metafile would be more than 31250 bytes.\n"
+                               "Writing metafile to disk.\n");
+  EXPECT_EQ(graphicState.buffer, nullptr);
+
+  graphicsAllocationLimit = 31249;
+  EXPECT_EQ(Run('C', &result), "");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(messages_, seven + warning);
+  EXPECT_TRUE(fs::exists(path_));
+  EXPECT_EQ(graphicState.graphicsFile, nullptr);
+  EXPECT_EQ(graphicSettings.width, 480);
+}
+
+// A file that cannot be written whole (a full disk) is an error, not a
+// finished chart.
+TEST_F(DriverTest, AFileThatCannotBeWrittenIsAnError) {
+  for (const int kind : {0, 1, 2}) {
+    graphicSettings.bitmapOutput = kind == 0;
+    graphicSettings.postScriptOutput = kind == 1 ? PsOutputEncapsulated : 0;
+    graphicSettings.metafileOutput = kind == 2;
+    graphicState.graphicsPath = "/dev/full";
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(RunGraphicsOutput()) << kind;
+    const std::string messages = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(messages.find("Kestavon: Couldn't write output file.\n"), std::string::npos) << kind;
+    EXPECT_EQ(graphicState.graphicsFile, nullptr);
   }
 }
 
