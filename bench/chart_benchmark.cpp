@@ -4,6 +4,11 @@
 // the same dates, half an hour apart, so that the library's own cache of the
 // last date never answers. Also times the graphics file of the default wheel,
 // drawn and written in each bitmap layout, as PostScript and as a metafile.
+//
+// And the text charts that cast many charts, each against the same number of
+// bare casts: the Gauquelin sector search (4 x searchDivisions + 1 casts, 193
+// by default) and the ephemeris of a year (-Ey, 365 casts, the text written to
+// /dev/null).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <swephexp.h>
@@ -13,10 +18,15 @@
 #include <string>
 
 #include "compute/chart.h"
+#include "compute/dates.h"
+#include "compute/sectors.h"
 #include "device/graphic_settings.h"
 #include "device/graphic_state.h"
 #include "graphics/driver.h"
+#include "reports/calendars.h"
+#include "shell/helpers.h"
 #include "shell/run_loop.h"
+#include "shell/run_state.h"
 #include "shell/settings.h"
 
 namespace {
@@ -71,6 +81,61 @@ void BM_BareLibraryCalls(benchmark::State& state) {
   }
 }
 
+// London at 18:00 UT on 21 June 2024: the sector samples run from midnight to
+// noon of the next day.
+constexpr ChartInput SectorChart = {6, 21, 2024, 18.0, 0.0, 0.0, 0.07, 51.30, "", ""};
+
+void BM_GauquelinSectorSearch(benchmark::State& state) {
+  SetDefaultChart();
+  mainChart = currentChart = SectorChart;
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeGauquelinSectors());
+}
+
+void BM_SectorSearchCasts(benchmark::State& state) {
+  SetDefaultChart();
+  const int samples = 4 * settings.searchDivisions + 1;
+  for (auto _ : state) {
+    for (int k = 0; k < samples; k++) {
+      currentChart = SectorChart;
+      double t = 36.0 * k / (samples - 1);
+      if (t >= 24.0) {
+        t -= 24.0;
+        currentChart.day++;
+      }
+      currentChart.time = ConvertDecimalToBase60(t);
+      benchmark::DoNotOptimize(ComputeChart(1));
+    }
+  }
+}
+
+constexpr ChartInput EphemerisChart = {1, 1, 2023, 0.0, 0.0, 0.0, 0.07, 51.30, "", ""};
+
+void BM_EphemerisOfAYear(benchmark::State& state) {
+  SetDefaultChart();
+  mainChart = currentChart = EphemerisChart;
+  settings.yearCount = 1;
+  settings.pageLines = 0;
+  FILE* sink = std::fopen("/dev/null", "w");
+  runState.outputFile = sink;
+  for (auto _ : state) PrintEphemeris();
+  runState.outputFile = stdout;
+  std::fclose(sink);
+}
+
+void BM_EphemerisCasts(benchmark::State& state) {
+  SetDefaultChart();
+  for (auto _ : state) {
+    for (int month = 1; month <= 12; month++) {
+      for (int day = 1; day <= CountDaysInMonth(month, 2023); day++) {
+        currentChart = EphemerisChart;
+        currentChart.month = month;
+        currentChart.day = day;
+        benchmark::DoNotOptimize(ComputeChart(1));
+      }
+    }
+  }
+}
+
 // The default chart's wheel with its info column (640 by 480), from the cast
 // chart to the closed file; the run's notices are sent to /dev/null.
 // Draws and writes the default wheel with the output settings of a run into
@@ -119,6 +184,10 @@ void BM_VectorWheelFile(benchmark::State& state) {
 
 BENCHMARK(BM_BareLibraryCalls);
 BENCHMARK(BM_ComputeChart);
+BENCHMARK(BM_SectorSearchCasts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GauquelinSectorSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EphemerisCasts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EphemerisOfAYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelFile)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VectorWheelFile)->ArgsProduct({{0, 1, 2}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,7 +1,9 @@
 #include "compute/chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 
 #include "compute/dates.h"
@@ -517,4 +519,34 @@ double ComputeNavamsaPosition(double longitude) {
   // 0, 9, 6, 3 for fire, earth, air and water: the element's cardinal sign.
   const int start = ((s & 3) ^ ((s & 1) * 2)) * 3;
   return 30.0 * (WrapSignNumber(start + TruncateToRange(0.3 * d, 0, 8) + 1) - 1) + d;
+}
+
+void SaveCastChart(CastChartState& state) {
+  state.chart = currentChart;
+  state.positions = currentPositions;
+  std::copy(std::begin(spaceX), std::end(spaceX), state.spaceX);
+  std::copy(std::begin(spaceY), std::end(spaceY), state.spaceY);
+  std::copy(std::begin(spaceZ), std::end(spaceZ), state.spaceZ);
+  state.julianDay = runState.julianDay;
+  state.julianCenturies = runState.julianCenturies;
+  state.siderealOffset = runState.siderealOffset;
+  state.midheaven = runState.midheaven;
+  state.ascendant = runState.ascendant;
+  state.mcRightAscension = runState.mcRightAscension;
+  state.obliquity = runState.obliquity;
+}
+
+void RestoreCastChart(const CastChartState& state) {
+  currentChart = state.chart;
+  currentPositions = state.positions;
+  std::copy(std::begin(state.spaceX), std::end(state.spaceX), spaceX);
+  std::copy(std::begin(state.spaceY), std::end(state.spaceY), spaceY);
+  std::copy(std::begin(state.spaceZ), std::end(state.spaceZ), spaceZ);
+  runState.julianDay = state.julianDay;
+  runState.julianCenturies = state.julianCenturies;
+  runState.siderealOffset = state.siderealOffset;
+  runState.midheaven = state.midheaven;
+  runState.ascendant = state.ascendant;
+  runState.mcRightAscension = state.mcRightAscension;
+  runState.obliquity = state.obliquity;
 }

@@ -4,6 +4,9 @@
 // select and the placement of objects in houses.
 #pragma once
 
+#include "compute/positions.h"
+#include "shell/settings.h"
+
 // Casts currentChart and returns T (Julian centuries from 1900). computeTime 0
 // keeps the julianDay and julianCenturies already in runState.
 double ComputeChart(int computeTime);
@@ -25,3 +28,17 @@ void AssignObjectHouses();
 
 double ComputeDecanPosition(double longitude);
 double ComputeNavamsaPosition(double longitude);
+
+// What a cast leaves behind: the positions, the space coordinates and the
+// angles, day number and time in runState. Charts that cast other moments
+// (sector search, ephemeris) put the pass's chart back from it afterwards,
+// whatever kind of chart the pass holds (a composite too).
+struct CastChartState {
+  ChartInput chart;
+  PositionSet positions;
+  double spaceX[ObjTableCount], spaceY[ObjTableCount], spaceZ[ObjTableCount];
+  double julianDay, julianCenturies, siderealOffset;
+  double midheaven, ascendant, mcRightAscension, obliquity;
+};
+void SaveCastChart(CastChartState& state);
+void RestoreCastChart(const CastChartState& state);

@@ -9,3 +9,18 @@ int ComputeSectorNumber(double sectorPosition);
 // The same place counted in sectors from 0 (at the rising) up to 36, with its
 // fraction: the sector number less one, before it is cut; NaN gives 0.
 double ComputeSectorFraction(double sectorPosition);
+
+// Objects whose place in the daily circle is found: every object not
+// restricted but Fortune, the Vertex, the East Point and the cusps.
+bool IsSectorObject(int object);
+
+// The sector position S of every sector object of mainChart, in the
+// longitudes of currentPositions. Under -l0 the Placidus house positions
+// stand in for them; otherwise the chart is cast 4 x searchDivisions + 1
+// times over the 36 hours around its moment (chartPositions1 and 2 serve as
+// scratch) and each object's place is found between the risings and settings
+// that bracket the moment. Objects without such a pair are restricted for the
+// rest of the process. The other fields of currentPositions hold the last
+// sample: callers put the chart back afterwards. False, with nothing done,
+// for a chart given by positions alone, which has no moment to search around.
+bool ComputeGauquelinSectors();

@@ -1,14 +1,19 @@
 #include "reports/text_charts.h"
 
 #include "compute/aspect_grid.h"
+#include "reports/arabic_parts.h"
 #include "reports/aspect_grid_chart.h"
 #include "reports/aspect_lists.h"
+#include "reports/calendars.h"
 #include "reports/chart_listing.h"
 #include "reports/comparison_charts.h"
 #include "reports/angle_lines.h"
 #include "reports/configurations.h"
 #include "reports/horizon_charts.h"
+#include "reports/influence.h"
 #include "reports/influence_lists.h"
+#include "reports/relationship_charts.h"
+#include "reports/sector_listing.h"
 #include "reports/time_searches.h"
 #include "reports/text_wheel.h"
 #include "shell/output.h"
@@ -86,8 +91,8 @@ bool PrintGridCharts() {
   return true;
 }
 
-// A chart given by positions alone has no moment and no place to search or
-// to see the sky from: the charts that need them pass it over.
+// A chart given by positions alone has no moment and no place to search, to
+// see the sky from or to lay out a month: the charts that need them pass it over.
 bool HasTimeAndPlace() { return mainChart.month != -1; }
 
 }  // namespace
@@ -99,8 +104,11 @@ bool HasTimeAndPlace() { return mainChart.month != -1; }
 void PrintTextCharts(int progressed) {
   if (settings.pass.chartListing) {
     BeginChart();
-    // Under -rd and -rb the time span or the biorhythm will take its place.
-    PrintPositionList();
+    // Under -rd and -rb the time span or the biorhythm takes the listing's place.
+    if (settings.relationMode >= RelationDateSpan)
+      PrintTimeSpanOrBiorhythm();
+    else
+      PrintPositionList();
     EndChart();
   }
   if (settings.pass.chartWheel) {
@@ -122,9 +130,36 @@ void PrintTextCharts(int progressed) {
     PrintSpacePositions();
     EndChart();
   }
+  if (settings.pass.chartSectors && HasTimeAndPlace()) {
+    // The first chart of the pass is titled instead of set apart.
+    if (runState.separatorPending)
+      WriteText("\n\n");
+    else
+      PrintChartHeader();
+    PrintGauquelinSectors();
+    EndChart();
+  }
+  if (settings.pass.chartInfluence) {
+    BeginChart();
+    PrintInfluenceChart();
+    EndChart();
+  }
+  if (settings.pass.chartEsoteric) {
+    BeginChart();
+    PrintEsotericRaySummary();
+    EndChart();
+  }
   if (settings.pass.chartAngleLines && HasTimeAndPlace()) {
     BeginChart();
     PrintAngleLineLocations();
+    EndChart();
+  }
+  if (settings.pass.chartCalendar && HasTimeAndPlace()) {
+    BeginChart();
+    if (settings.pass.calendarYear)
+      PrintYearCalendar();
+    else
+      PrintMonthCalendar();
     EndChart();
   }
   if (settings.pass.chartDaySearch && HasTimeAndPlace()) {
@@ -137,6 +172,11 @@ void PrintTextCharts(int progressed) {
     if (!PrintDayAspectsByInfluence()) return;
     EndChart();
   }
+  if (settings.pass.chartEphemeris && HasTimeAndPlace()) {
+    BeginChart();
+    PrintEphemeris();
+    EndChart();
+  }
   if (settings.pass.chartTransits && HasTimeAndPlace()) {
     BeginChart();
     SearchTransits(progressed);
@@ -145,6 +185,11 @@ void PrintTextCharts(int progressed) {
   if (settings.pass.chartTransitInfluence && HasTimeAndPlace()) {
     BeginChart();
     if (!PrintTransitsByInfluence(progressed)) return;
+    EndChart();
+  }
+  if (settings.chartArabicParts) {
+    BeginChart();
+    PrintArabicParts();
     EndChart();
   }
 

@@ -18,6 +18,7 @@
 #include "data/tables.h"
 #include "graphics/driver.h"
 #include "reports/info_screens.h"
+#include "reports/relationship_charts.h"
 #include "reports/text_charts.h"
 #include "shell/command_line.h"
 #include "shell/files.h"
@@ -136,7 +137,9 @@ void RunChartPass() {
     ConvertJulianToDate(currentChart.month, currentChart.day, currentChart.year,
                         runState.julianDay);
   }
-  if (settings.relationMode == RelationNone) {
+  if (settings.relationMode != RelationNone) {
+    ComputeRelationshipCharts();
+  } else {
     // The questions always yield a chart.
     if (!runState.chartGiven) LoadChartInput("tty");
     ComputeChart(1);

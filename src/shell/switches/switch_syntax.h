@@ -57,7 +57,8 @@ bool ReadOptionalCount(const SwitchWord& word, int& count);
 // |value| <= limit; false for a value that is not a number.
 inline bool WithinMagnitude(double value, double limit) { return value >= -limit && value <= limit; }
 inline bool IsValidMonth(int month) { return month >= 1 && month <= 12; }
-inline bool IsValidYear(int year) { return year >= -32000 && year <= 32000; }
+constexpr int MaximumChartYear = 32000;
+inline bool IsValidYear(int year) { return year >= -MaximumChartYear && year <= MaximumChartYear; }
 // A chart time: above -2, below 24, the minutes (fraction of |t|) below 60.
 bool IsValidChartTime(double time);
 // a - b for base-60 hours, subtracted as hours and minutes.
