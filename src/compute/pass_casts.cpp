@@ -20,6 +20,11 @@ bool RecallEphemerisValues(int object, EphemerisValues& values) {
   return true;
 }
 
+void StartCastSequence() {
+  PassCastRecord& record = runState.passCasts;
+  for (bool& kept : record.hasEphemerisValues) kept = false;
+}
+
 void LeaveOutForPass(int object) {
   PassCastRecord& record = runState.passCasts;
   if (RestrictTable[object]) return;

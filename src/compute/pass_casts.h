@@ -15,6 +15,10 @@ void RememberEphemerisValues(int object, const EphemerisValues& values);
 // The values kept for an object by an earlier cast of the pass; false when
 // there are none.
 bool RecallEphemerisValues(int object, EphemerisValues& values);
+// The casts from here on belong to another chart (another moment than the
+// next step of the casts before, as a search or a second chart starts): the
+// values kept so far no longer stand in for a body that cannot be computed.
+void StartCastSequence();
 // Restricts an object in both restriction tables until the pass ends.
 void LeaveOutForPass(int object);
 // Lifts the restrictions of LeaveOutForPass and forgets the kept values; the

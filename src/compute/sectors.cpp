@@ -6,6 +6,7 @@
 
 #include "compute/chart.h"
 #include "compute/dates.h"
+#include "compute/pass_casts.h"
 #include "compute/positions.h"
 #include "shell/helpers.h"
 #include "shell/run_state.h"
@@ -141,6 +142,7 @@ bool ComputeGauquelinSectors() {
     return true;
   }
   if (mainChart.month == -1) return false;
+  StartCastSequence();
   const int sidereal = settings.siderealZodiac;
   settings.siderealZodiac = 0;
   const double latitude = ConvertBase60ToDecimal(mainChart.latitude) * RadiansPerDegree;

@@ -4,6 +4,7 @@
 #include "compute/aspect_grid.h"
 #include "compute/chart.h"
 #include "compute/dates.h"
+#include "compute/pass_casts.h"
 #include "compute/positions.h"
 #include "data/names.h"
 #include "data/tables.h"
@@ -132,6 +133,7 @@ int SearchOneDay(const DayOfSearch& d, SearchEventList& list) {
 }  // namespace
 
 double SearchDayEvents(int progressed) {
+  StartCastSequence();
   const ChartInput savedTransit = transitChart;
   const bool span = settings.pass.searchSpan != 0;
   const bool yearMode = span && transitChart.month == 0;

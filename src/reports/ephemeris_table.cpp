@@ -6,6 +6,7 @@
 
 #include "compute/chart.h"
 #include "compute/dates.h"
+#include "compute/pass_casts.h"
 #include "compute/positions.h"
 #include "data/names.h"
 #include "reports/calendars.h"
@@ -94,6 +95,7 @@ void PrintEphemeris() {
   if (chart.month < 1 || chart.month > 12) return;
   CastChartState cast;
   SaveCastChart(cast);
+  StartCastSequence();
   if (settings.yearCount > 0) {
     // The span ends with the last year a chart may have, where an int would
     // overflow long before.

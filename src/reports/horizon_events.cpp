@@ -3,6 +3,7 @@
 
 #include "compute/chart.h"
 #include "compute/dates.h"
+#include "compute/pass_casts.h"
 #include "compute/positions.h"
 #include "data/names.h"
 #include "data/tables.h"
@@ -114,6 +115,7 @@ void PrintHorizonEvent(const HorizonEvent& e) {
 }  // namespace
 
 double SearchRisingAndSetting() {
+  StartCastSequence();
   const int savedSidereal = settings.siderealZodiac;
   settings.siderealZodiac = 0;
   const Place place{NormalizeDegrees(ConvertBase60ToDecimal(mainChart.longitude)) * RadiansPerDegree,

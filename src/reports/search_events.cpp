@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "compute/chart.h"
+#include "compute/pass_casts.h"
 #include "data/tables.h"
 #include "reports/event_text.h"
 #include "reports/interpretation.h"
@@ -135,6 +136,7 @@ void SetSearchMoment(const ChartInput& place, int month, int day, int year, doub
 }
 
 double RecastMainChart() {
+  StartCastSequence();
   currentChart = mainChart;
   return ComputeChart(1);
 }

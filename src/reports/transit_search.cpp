@@ -4,6 +4,7 @@
 #include "compute/aspect_grid.h"
 #include "compute/chart.h"
 #include "compute/dates.h"
+#include "compute/pass_casts.h"
 #include "compute/positions.h"
 #include "data/tables.h"
 #include "reports/chart_text.h"
@@ -152,6 +153,7 @@ int SearchOneMonth(const TransitSpan& span, const PositionSet& natal, int month,
 }  // namespace
 
 double SearchTransits(int progressed) {
+  StartCastSequence();
   const ChartInput savedTransit = transitChart;
   // The natal positions are those of the chart the pass cast.
   const PositionSet natal = currentPositions;

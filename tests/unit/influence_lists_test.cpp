@@ -139,6 +139,17 @@ TEST_F(InfluenceListsTest, ReturnsListOnlyEachObjectToItself) {
   EXPECT_EQ(MatchingLines(output, R"(Sun .Gem. Con natal .Gem. Sun .* R$)").size(), 1u) << output;
 }
 
+TEST_F(InfluenceListsTest, ABodyTheTransitDateCannotHaveIsNoTransit) {
+  // The data files cover 1800 to 2400: in 2500 Chiron and the asteroids have
+  // no transiting place, and the natal chart's values must not stand in for
+  // one (they would show exact transits of each body to itself).
+  const std::string output =
+      RunPass({"-qa", "6", "15", "1990", "12:00", "0", "0", "51N30", "-T", "6", "20", "2500"});
+  ASSERT_GE(MatchingLines(output, "^ *[0-9]+: trans ").size(), 5u) << output;
+  EXPECT_TRUE(MatchingLines(output, R"(trans +(Chiron|Ceres|Pallas|Juno|Vesta) )").empty()) << output;
+  EXPECT_EQ(MatchingLines(stderr_, "not found").size(), 1u) << stderr_;
+}
+
 TEST_F(InfluenceListsTest, EmptyListsSaySo) {
   EXPECT_EQ(RunPass({"-qa", "4", "15", "2024", "19:13", "0", "0:07W", "51:30N", "-D", "-R0", "1"}),
             "Empty transit aspect list.\n");
