@@ -22,6 +22,7 @@
 #include "shell/run_state.h"
 #include "shell/settings.h"
 
+const WorldMapRegion* worldMapRegions = WorldMapTable;
 int worldMapCursor = 0;
 
 namespace {
@@ -217,23 +218,19 @@ int ReadCommandCount(const char*& p) {
   return count > 0 ? std::min(count, StepCountLimit) : 1;
 }
 
-// The steps of one command from (x, y), the figure's own position: U, D, L
-// and R run on to the next line of ten degrees of declination or fifteen of
-// right ascension.
+// The steps of one command from (x, y), the figure's own position; false for
+// a letter outside the language.
 bool CommandSteps(char letter, const char*& p, int x, int y, int& count, int& dx, int& dy) {
   dx = dy = 0;
   switch (letter) {
-    case 'U': count = Mod(y - 1, 10) + 1; dy = -1; return true;
-    case 'D': count = 10 - Mod(y, 10); dy = 1; return true;
-    case 'L': count = Mod(x + 599, 15) + 1; dx = -1; return true;
-    case 'R': count = 15 - Mod(x + 600, 15); dx = 1; return true;
-    case 'u': dy = -1; break;
-    case 'd': dy = 1; break;
-    case 'l': dx = -1; break;
-    case 'r': dx = 1; break;
+    case 'U': case 'u': dy = -1; break;
+    case 'D': case 'd': dy = 1; break;
+    case 'L': case 'l': dx = -1; break;
+    case 'R': case 'r': dx = 1; break;
     default: return false;
   }
-  count = ReadCommandCount(p);
+  const bool toGridLine = letter >= 'A' && letter <= 'Z';
+  count = toGridLine ? CountGridLineSteps(letter, x, y) : ReadCommandCount(p);
   return true;
 }
 
@@ -390,8 +387,8 @@ void DrawObjectsAtZenith(const MapView& view, bool sky) {
 }  // namespace
 
 bool ReadNextMapRegion(const char*& name, const char*& origin, const char*& path) {
-  if (worldMapCursor < 0 || worldMapCursor >= WorldMapRegionCount) worldMapCursor = WorldMapRegionCount;
-  const WorldMapRegion& region = WorldMapTable[worldMapCursor];
+  if (worldMapCursor < 0) worldMapCursor = 0;
+  const WorldMapRegion& region = worldMapRegions[worldMapCursor];
   if (region.origin[0] == '\0') {
     worldMapCursor = 0;
     return false;
@@ -432,6 +429,17 @@ bool ProjectGlobePoint(int& x, int& y, int cx, int cy, int rx, int ry, double lo
   x = cx + TruncateToInt(rx * -std::cos(lr) * std::sin(cr) - 0.5);
   y = cy + TruncateToInt(ry * -std::cos(cr) - 0.5);
   return l > 180.0;
+}
+
+// The modulo is taken non-negative, so that U at row 0 runs its ten steps.
+int CountGridLineSteps(char command, int x, int y) {
+  switch (command) {
+    case 'U': return Mod(y - 1, 10) + 1;
+    case 'D': return 10 - Mod(y, 10);
+    case 'L': return Mod(x + 599, 15) + 1;
+    case 'R': return 15 - Mod(x + 600, 15);
+    default: return 0;
+  }
 }
 
 int EllipticalRowWidth(int y) {

@@ -7,7 +7,13 @@
 // and y 0..180 (top down, 90 - latitude or 90 - declination).
 #pragma once
 
-// Index of the next record of WorldMapTable that ReadNextMapRegion reads.
+#include "data/map_tables.h"
+
+// The regions ReadNextMapRegion reads: WorldMapTable. The pointer is a test
+// seam: unit tests point it at a small table of their own, ended like
+// WorldMapTable by a record with an empty origin; nothing else sets it.
+extern const WorldMapRegion* worldMapRegions;
+// Index of the next record that ReadNextMapRegion reads.
 extern int worldMapCursor;
 
 // The next region: its name text (the colour digit, then the name), origin and
@@ -25,6 +31,12 @@ bool ProjectGlobePoint(int& x, int& y, int cx, int cy, int rx, int ry, double lo
 // The width of row y of the elliptical map, in device units: 0 at and beyond
 // the poles (rows 1 and 181).
 int EllipticalRowWidth(int y);
+
+// The steps of the constellation commands U, D, L and R from the figure's own
+// position (x, y): on to the next declination line of ten degrees or right
+// ascension line of fifteen degrees, at least one step and at most ten or
+// fifteen.
+int CountGridLineSteps(char command, int x, int y);
 
 // One edge of the earth polyhedra on the rectangular world map, each end given
 // by its longitude and the sine of its latitude.
