@@ -20,9 +20,9 @@ The sources, committed in tools/maps (see tools/maps/README.md):
 How the table is made:
   1. Regions. The 60 regions, their order, names, colour digits and origins
      are fixed (REGIONS below). Each is walked from its origin over "legs":
-     stretches of one source shoreline between two points (the whole ring when
-     the two are one point), taken in the ring's order or against it, joined by
-     straight lines. The long coasts are cut at the origins of their regions:
+     stretches of one source shoreline between its points nearest two given
+     points (the whole ring when only one is given), taken in the ring's
+     order or against it, joined by straight lines. The long coasts are cut at the origins of their regions:
      Eurasia and Africa into EUROPE (Kola westward round Scandinavia, the
      Baltic and the Mediterranean to Istria), MIDDLE EAST (Istria to the Nile
      delta, then over the isthmus of Suez along Arabia to the Indus), AFRICA
@@ -194,10 +194,41 @@ def drop_meridian_edges(line):
 # ------------------------------------------------------------------ regions
 
 
+def project_on_segment(p, a, b, wrap):
+    """Distance from p to the segment a-b, the share of the way along it and
+    the nearest point; with wrap, longitudes are taken round the globe."""
+    if wrap:
+        a = (a[0] + 360.0 * round((p[0] - a[0]) / 360.0), a[1])
+        b = (b[0] + 360.0 * round((a[0] - b[0]) / 360.0), b[1])
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = dx * dx + dy * dy
+    t = 0.0 if length == 0 else min(1.0, max(0.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / length))
+    q = (a[0] + t * dx, a[1] + t * dy)
+    return math.hypot(q[0] - p[0], q[1] - p[1]), t, q
+
+
+def split_nearest(points, point, cyclic, wrap):
+    """The points with the point of the shoreline nearest the given one put
+    in (unless it is a vertex), and its index."""
+    n = len(points)
+    best = None
+    for i in range(n if cyclic else n - 1):
+        d, t, q = project_on_segment(point, points[i], points[(i + 1) % n], wrap)
+        if best is None or d < best[0]:
+            best = (d, t, q, i)
+    _, t, q, i = best
+    if t <= 1e-9:
+        return points, i
+    if t >= 1.0 - 1e-9:
+        return points, (i + 1) % n
+    q = (q[0] + 360.0 * round((points[i][0] - q[0]) / 360.0), q[1])
+    return points[:i + 1] + [q] + points[i + 1:], i + 1
+
+
 class Leg:
-    """A stretch of one shoreline, from the vertex nearest start to the vertex
+    """A stretch of one shoreline, from its point nearest start to its point
     nearest end, in the ring's order or against it; the whole ring, closed,
-    when end is None."""
+    when end is None, and only the point nearest start when end is start."""
 
     def __init__(self, kind, near, start, end=None, backward=False):
         self.kind = kind
@@ -209,18 +240,23 @@ class Leg:
     def points(self, sources):
         line = line_near(sources.shorelines(self.kind), self.near)
         if not is_closed(line):
-            # An open shoreline is walked as it runs, from start to end.
-            i = nearest_vertex(line, self.start)
-            j = nearest_vertex(line, self.end) if self.end else len(line) - 1
+            # An open shoreline is walked as it runs, from start to end; its
+            # ends may meet across the date line, so longitudes are not wrapped.
+            line, i = split_nearest(line, self.start, False, False)
+            j = len(line) - 1
+            if self.end:
+                line, j = split_nearest(line, self.end, False, False)
+                if j <= i:
+                    i += 1
             return line[i:j + 1] if i <= j else line[j:i + 1][::-1]
         ring = line[:-1]
         if self.backward:
             ring = ring[::-1]
-        i = nearest_vertex(ring, self.start)
+        ring, i = split_nearest(ring, self.start, True, True)
         ring = ring[i:] + ring[:i]
         if self.end is None:
             return ring + [ring[0]]
-        j = nearest_vertex(ring, self.end)
+        ring, j = split_nearest(ring, self.end, True, True)
         return ring[:j + 1]
 
 
@@ -351,14 +387,18 @@ REGIONS = [
     Region("NASSAU", 4, "+078+24", [land((-78.0, 24.2))]),
     Region("CANADA", 4, "+067+45", [land(FUNDY, YUKON_BORDER, near=AMERICAS, backward=True)],
            [Island("land", (-56.0, 49.0)), Island("land", (-63.0, 46.5)),
-            Island("land", (-63.0, 49.5))]),  # Newfoundland, Prince Edward I., Anticosti
+            Island("land", (-63.0, 49.5)), Island("land", (-84.0, 64.0))]),
+    # Newfoundland, Prince Edward I., Anticosti, Southampton
     Region("GREAT LAKES", 0, "+088+49", [Leg("lake", (-88.0, 49.0), (-88.0, 49.0))],
            [Island("lake", (-81.0, 42.5)), Island("lake", (-78.0, 43.7))]),  # Erie, Ontario
     Region("SLAVE LAKE", 0, "+117+61", [Leg("lake", (-117.0, 61.2), (-117.0, 61.2))]),
     Region("BEAR LAKE", 0, "+125+66", [Leg("lake", (-124.5, 65.5), (-124.5, 65.5))]),
     Region("LAKE WINNIPEG", 0, "+097+50", [Leg("lake", (-96.8, 50.4), (-96.8, 50.4))]),
-    Region("BAFFIN I.", 4, "+090+72", [land((-89.5, 72.0))]),
-    Region("VICTORIA I.", 4, "+125+72", [land((-125.0, 72.0))], [Island("land", (-110.0, 71.0))]),
+    Region("BAFFIN I.", 4, "+090+72", [land((-89.5, 72.0))],
+           [Island("land", (-88.0, 75.5)), Island("land", (-80.0, 80.0)),
+            Island("land", (-91.0, 80.0))]),  # Devon, Ellesmere, Axel Heiberg
+    Region("VICTORIA I.", 4, "+125+72", [land((-125.0, 72.0))],
+           [Island("land", (-110.0, 71.0)), Island("land", (-110.0, 75.5))]),  # Victoria, Melville
     Region("ALASKA", 4, "+141+70", [land(YUKON_BORDER, VANCOUVER, near=AMERICAS, backward=True)],
            [Island("land", (-153.5, 57.3))]),  # Kodiak
     Region("GREENLAND", 4, "+045+60", [land((-44.5, 60.0))]),
@@ -377,7 +417,8 @@ REGIONS = [
     Region("NEW ZEALAND S", 2, "-174-41", [land((174.0, -41.0))]),
     Region("TASMANIA", 2, "-145-41", [land((145.0, -40.8))]),
     Region("FIJI", 2, "-178-17", [land((177.5, -17.5))], [Island("land", (179.0, -16.5))]),
-    Region("NEW GUINEA", 2, "-130+00", [land((131.0, -1.0))]),
+    Region("NEW GUINEA", 2, "-130+00", [land((131.0, -1.0))],
+           [Island("land", (150.5, -5.5)), Island("land", (152.0, -3.5))]),  # New Britain, New Ireland
     Region("BORNEO", 2, "-115-04", [land((114.8, -3.8))]),
     Region("SUMATRA", 2, "-095+06", [land((95.3, 5.6))]),
     Region("JAVA", 2, "-106-06", [land((105.9, -6.3))]),

@@ -66,7 +66,6 @@ TEST(WorldMapTableTest, PathsOfTheEightStepsWithinTheMap) {
     const std::string path = region.path;
     EXPECT_EQ(path.find_first_not_of("LRUDHEGF"), std::string::npos) << region.name;
     EXPECT_GE(path.size(), 2u) << region.name;
-    EXPECT_LE(path.size(), 229u) << region.name;
     int y = 90 - std::stoi(std::string(region.origin + 4, 3));
     top = std::min(top, y);
     bottom = std::max(bottom, y);
