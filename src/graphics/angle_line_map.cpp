@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "compute/dates.h"
 #include "compute/positions.h"
 #include "device/graphic_settings.h"
 #include "device/graphic_state.h"
 #include "device/lines.h"
 #include "device/primitives.h"
 #include "device/strokes.h"
+#include "graphics/maps.h"
 #include "graphics/wheel.h"
 #include "shell/constants.h"
 #include "shell/helpers.h"
@@ -47,12 +47,6 @@ struct Page {
 };
 
 int Flag(bool condition) { return condition ? 1 : 0; }
-
-// An angle brought into (-pi, pi].
-double CentredRadians(double angle) {
-  angle = NormalizeRadians(angle);
-  return angle > Pi ? angle - TwoPi : angle;
-}
 
 // The map column of a place whose meridian is at angle a (radians) east of
 // the sidereal angle of the Greenwich meridian.
@@ -130,7 +124,7 @@ void DrawRiseSetCurves(const Page& page, int object, double rightAscension, doub
       const double ad = std::asin(t);
       double h = NormalizeRadians(rightAscension - ad);
       h = NormalizeRadians(h - HalfPi);
-      const int x = ColumnOfAngle(page, CentredRadians(greenwich - h));
+      const int x = ColumnOfAngle(page, CentreRadians(greenwich - h));
       if (ascendantPass) {
         SetDrawColor(GraphElementColorTable[AscendantColor]);
         DrawWrappedLine(previousAscendant, y + g.deviceScale, x, y, left, right);
@@ -140,7 +134,7 @@ void DrawRiseSetCurves(const Page& page, int object, double rightAscension, doub
       previousAscendant = x;
 
       const double hSet = rightAscension + ad + HalfPi;
-      const int xSet = ColumnOfAngle(page, CentredRadians(greenwich - hSet));
+      const int xSet = ColumnOfAngle(page, CentreRadians(greenwich - hSet));
       if (descendantPass) {
         if (previousDescendant < 0 && k > 0) {
           // The curves begin north of the southern edge: join their ends.
@@ -229,12 +223,10 @@ void DrawAngleLineMap() {
   double declination[ObjCount] = {};
   for (int object = 0; object <= ObjLast; object++) {
     if (RestrictTable[object] && object != ObjMidheaven) continue;
-    const double longitude = object == ObjMidheaven ? runState.midheaven : currentPositions.longitude[object];
-    double ra = (longitude - runState.siderealOffset + settings.siderealAdjustment) * RadiansPerDegree;
-    double dec = currentPositions.latitude[object] * RadiansPerDegree;
-    RotateSphericalCoordinates(ra, dec, ConstObliquity);
-    rightAscension[object] = ra;
-    declination[object] = dec;
+    const double longitude =
+        object == ObjMidheaven ? runState.midheaven : currentPositions.longitude[object];
+    ConvertChartToEquatorial(longitude, currentPositions.latitude[object], rightAscension[object],
+                             declination[object]);
   }
   const double lambda0 = chartLongitude < 0.0 ? chartLongitude + 360.0 : chartLongitude;
 
@@ -244,7 +236,9 @@ void DrawAngleLineMap() {
 
   for (int object = 0; object <= ObjLast; object++) {
     if (!IsObjectShownInGraph(object)) continue;
-    double h = lambda0 + CentredRadians(rightAscension[ObjMidheaven] - rightAscension[object]) * DegreesPerRadian;
+    // The meridian where the object culminates, degrees west.
+    const double fromMidheaven = CentreRadians(rightAscension[ObjMidheaven] - rightAscension[object]);
+    double h = lambda0 + fromMidheaven * DegreesPerRadian;
     if (h > 180.0) h -= 360.0;
     const int x = TruncateToInt(NormalizeDegrees(180.0 - h + page.rotation) * s);
     SetDrawColor(GraphElementColorTable[MidheavenColor]);
@@ -268,7 +262,8 @@ void DrawAngleLineMap() {
   }
 
   // The sidereal angle of the Greenwich meridian.
-  const double greenwich = NormalizeDegrees(rightAscension[ObjMidheaven] * DegreesPerRadian + lambda0) * RadiansPerDegree;
+  const double greenwich =
+      NormalizeDegrees(rightAscension[ObjMidheaven] * DegreesPerRadian + lambda0) * RadiansPerDegree;
   if (!gs.modifiedForm) {
     for (int object = 1; object <= ObjLast; object++) {
       if (!IsObjectShownInGraph(object)) continue;

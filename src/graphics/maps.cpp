@@ -245,7 +245,8 @@ void DrawSkyFigure(const MapView& view, int number, const char* outline) {
   const int declination = SignedNumber(outline + 6, 2);
 
   const bool modified = SkyInModifiedColors(view);
-  SetDrawColor(modified ? GraphGeneralColorTable[SkyModifiedColorEntry] : GraphRainbowColorTable[SkyLineRainbowEntry]);
+  SetDrawColor(modified ? GraphGeneralColorTable[SkyModifiedColorEntry]
+                        : GraphRainbowColorTable[SkyLineRainbowEntry]);
   FigureWalk walk(view, false);
   walk.Start(MapColumns - (15 * hours + degrees), EquatorRow - declination);
   int minX = walk.x(), maxX = walk.x(), minY = walk.y(), maxY = walk.y();
@@ -300,7 +301,8 @@ void DrawSkyDots(const MapView& view) {
 // W'(a) of the outline: the half width of the ellipse at latitude a.
 int OutlineHalfWidth(int a, int s) {
   if (a >= 90) return 0;
-  return TruncateToInt(s * std::sqrt(static_cast<double>(EllipseHalfWidth * EllipseHalfWidth - 4 * a * a)) + 0.5);
+  const double radicand = static_cast<double>(EllipseHalfWidth * EllipseHalfWidth - 4 * a * a);
+  return TruncateToInt(s * std::sqrt(radicand) + 0.5);
 }
 
 // The elliptical outline, a degree of latitude at a time, each half and side.
@@ -312,37 +314,26 @@ void DrawEllipticalOutline(const MapView& view) {
     for (int a = 89; a >= 0; a--) {
       for (const int m : {-1, 1}) {
         const int right = m == 1 ? 1 : 0;
-        DrawLine(HalfMapColumns * s + m * OutlineHalfWidth(a + 1, s) - right, (p * (a + 1) + EquatorRow) * s - lower,
-                 HalfMapColumns * s + m * OutlineHalfWidth(a, s) - right, (p * a + EquatorRow) * s - lower, 0);
+        const int x1 = HalfMapColumns * s + m * OutlineHalfWidth(a + 1, s) - right;
+        const int x2 = HalfMapColumns * s + m * OutlineHalfWidth(a, s) - right;
+        DrawLine(x1, (p * (a + 1) + EquatorRow) * s - lower, x2, (p * a + EquatorRow) * s - lower, 0);
       }
     }
   }
-}
-
-// Equatorial coordinates (radians) of a position of currentPositions.
-void EquatorialPosition(int object, double& rightAscension, double& declination) {
-  rightAscension = (currentPositions.longitude[object] - runState.siderealOffset + settings.siderealAdjustment) *
-                   RadiansPerDegree;
-  declination = currentPositions.latitude[object] * RadiansPerDegree;
-  RotateSphericalCoordinates(rightAscension, declination, ConstObliquity);
-}
-
-// An angle brought into (-pi, pi].
-double CentredRadians(double angle) {
-  angle = NormalizeRadians(angle);
-  return angle > Pi ? angle - TwoPi : angle;
 }
 
 // The chart's objects at the points where they stand at the zenith, with their
 // glyphs below them, raised where they would crowd an earlier glyph.
 void DrawObjectsAtZenith(const MapView& view, bool sky) {
   const int s = view.s;
-  double base = sky ? (view.globe ? 180.0 : 180.0 - view.rotation) : ConvertBase60ToDecimal(mainChart.longitude);
+  double base = sky ? (view.globe ? 180.0 : 180.0 - view.rotation)
+                    : ConvertBase60ToDecimal(mainChart.longitude);
   if (base < 0.0) base += 360.0;
   double rightAscension[ObjCount] = {};
   double declination[ObjCount] = {};
   for (int object = 1; object <= ObjLast; object++)
-    EquatorialPosition(object, rightAscension[object], declination[object]);
+    ConvertChartToEquatorial(currentPositions.longitude[object], currentPositions.latitude[object],
+                             rightAscension[object], declination[object]);
 
   int pointX[ObjCount] = {}, pointY[ObjCount] = {};
   int labelX[ObjCount] = {}, labelY[ObjCount] = {};
@@ -350,11 +341,14 @@ void DrawObjectsAtZenith(const MapView& view, bool sky) {
   for (int object = 1; object <= ObjLast; object++) {
     shown[object] = IsObjectShownInGraph(object);
     if (!shown[object]) continue;
-    const double a = CentredRadians(sky ? rightAscension[object] : rightAscension[ObjMidheaven] - rightAscension[object]);
+    // The sky point overhead, or the place where it is overhead.
+    const double ra = rightAscension[object];
+    const double a = CentreRadians(sky ? ra : rightAscension[ObjMidheaven] - ra);
     const double x = NormalizeDegrees(180.0 - base - a * DegreesPerRadian);
     const double y = 90.0 - declination[object] * DegreesPerRadian;
     if (view.globe) {
-      if (ProjectGlobePoint(pointX[object], pointY[object], view.cx, view.cy, view.rx, view.ry, x, y, view.rotation))
+      if (ProjectGlobePoint(pointX[object], pointY[object], view.cx, view.cy, view.rx, view.ry, x, y,
+                            view.rotation))
         pointX[object] = NoPoint;
     } else {
       pointX[object] = TruncateToInt(x * s);
@@ -386,6 +380,18 @@ void DrawObjectsAtZenith(const MapView& view, bool sky) {
 
 }  // namespace
 
+void ConvertChartToEquatorial(double longitude, double latitude, double& rightAscension,
+                              double& declination) {
+  rightAscension = (longitude - runState.siderealOffset + settings.siderealAdjustment) * RadiansPerDegree;
+  declination = latitude * RadiansPerDegree;
+  RotateSphericalCoordinates(rightAscension, declination, ConstObliquity);
+}
+
+double CentreRadians(double angle) {
+  angle = NormalizeRadians(angle);
+  return angle > Pi ? angle - TwoPi : angle;
+}
+
 bool ReadNextMapRegion(const char*& name, const char*& origin, const char*& path) {
   if (worldMapCursor < 0) worldMapCursor = 0;
   const WorldMapRegion& region = worldMapRegions[worldMapCursor];
@@ -411,7 +417,8 @@ bool ProjectGlobePoint(int& x, int& y, int cx, int cy, int rx, int ry, double lo
   if (graphicState.graphMode == GraphModePolar) {
     const bool south = graphicSettings.modifiedForm;
     const double q = std::sin(colatitude * RadiansPerDegree);
-    const double angle = (south ? 90.0 + longitude + rotation : 270.0 - longitude - rotation) * RadiansPerDegree;
+    const double degrees = south ? 90.0 + longitude + rotation : 270.0 - longitude - rotation;
+    const double angle = degrees * RadiansPerDegree;
     x = cx + TruncateToInt(q * rx * std::cos(angle) - 0.5);
     y = cy + TruncateToInt(q * ry * std::sin(angle) - 0.5);
     return south ? colatitude < 90.0 : colatitude > 90.0;

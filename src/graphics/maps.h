@@ -32,6 +32,14 @@ bool ProjectGlobePoint(int& x, int& y, int cx, int cy, int rx, int ry, double lo
 // the poles (rows 1 and 181).
 int EllipticalRowWidth(int y);
 
+// The right ascension and declination (radians) of a chart position, its
+// longitude and latitude in degrees: the run's zodiac offset taken off and
+// the -s adjustment added, turned into the equator by the fixed obliquity.
+void ConvertChartToEquatorial(double longitude, double latitude, double& rightAscension,
+                              double& declination);
+// An angle in radians brought into (-pi, pi].
+double CentreRadians(double angle);
+
 // The steps of the constellation commands U, D, L and R from the figure's own
 // position (x, y): on to the next declination line of ten degrees or right
 // ascension line of fifteen degrees, at least one step and at most ten or
