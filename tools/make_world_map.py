@@ -261,7 +261,8 @@ class Leg:
 
 
 class Merged:
-    """A closed shoreline made of two polygons cut apart along the date line."""
+    """An island made of two polygons cut apart along the date line, walked
+    as one closed shoreline."""
 
     def __init__(self, kind, near_points):
         self.kind = kind
@@ -293,13 +294,9 @@ class Island:
 
     def ring(self, sources):
         line = line_near(sources.shorelines(self.kind), self.near)
-        if isinstance(line, list) and is_closed(line):
+        if is_closed(line):
             return line
         raise SystemExit("island near %s is not closed" % (self.near,))
-
-
-class MergedIsland(Merged):
-    pass
 
 
 class Region:
@@ -366,7 +363,7 @@ REGIONS = [
     Region("SIBERIA", 6, "-131+43", [land(VLADIVOSTOK, EAST_SIBERIAN_SEA, near=EURASIA, backward=True)]),
     Region("RUSSIA", 6, "-145+71", [land(EAST_SIBERIAN_SEA, KOLA, near=EURASIA, backward=True)]),
     Region("SAKHALIN", 6, "-143+54", [land((142.7, 54.3))]),
-    Region("WRANGEL I.", 6, "-180+72", [], [MergedIsland("land", [(-179.0, 71.5), (179.0, 71.0)])]),
+    Region("WRANGEL I.", 6, "-180+72", [], [Merged("land", [(-179.0, 71.5), (179.0, 71.0)])]),
     Region("SIBERIAN I.", 6, "-137+76", [land((137.5, 75.8))],
            [Island("land", (148.0, 75.0)), Island("land", (142.0, 73.5))]),
     Region("SEVERNAYA", 6, "-091+80", [land((91.5, 80.0))]),

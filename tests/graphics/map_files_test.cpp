@@ -60,7 +60,7 @@ TEST_P(MapLayoutTest, EveryLayoutIsReadByTheViewers) {
   const MapKind& kind = GetParam();
   const std::string size = std::to_string(kind.width) + "x" + std::to_string(kind.height);
   const std::string dims = std::to_string(kind.width) + " " + std::to_string(kind.height);
-  for (const char* layout : {"N", "C", "V"}) {
+  for (const char* layout : {"N", "C", "V", "N -Xm", "C -Xm", "V -Xm"}) {
     Draw(std::string(kind.switches) + " -Xb" + layout, "m.xbm");
     EXPECT_EQ(Shell("identify m.xbm 2>&1 | cut -d' ' -f2,3"), "XBM " + size + "\n") << layout;
     EXPECT_EQ(Shell("xbmtopbm m.xbm 2>/dev/null | pnmtoplainpnm | sed -n 2p"), dims + "\n") << layout;

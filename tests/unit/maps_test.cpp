@@ -179,6 +179,17 @@ TEST_F(MapTest, RegionStartsOnTheMapUnderAnyRotation) {
   EXPECT_EQ(worldMapCursor, 0);
 }
 
+// The world map puts a region's origin at column 181 less its longitude (west
+// positive) and draws its row y = 90 - latitude at y - 1: longitude 1 west at
+// the middle column, one degree east and one north of the angle-line map's
+// own mapping, as the map has always been drawn.
+TEST_F(MapTest, TheWorldMapsOwnColumnsAndRows) {
+  UseRegions({{"+001+10", "R", "1ONE"}});
+  StartFlatMap();
+  DrawWorldOrSkyMap(false, false, 0);
+  EXPECT_EQ(PixelsOf(RainbowColorTable[1]), (std::set<std::pair<int, int>>{{360, 158}, {361, 158}, {362, 158}}));
+}
+
 // A region that crosses the edge of the map is not joined across it: the walk
 // restarts at the new column, where a dot is drawn.
 TEST_F(MapTest, TheSeamOfTheFlatMapIsNotJoined) {
