@@ -20,8 +20,8 @@ How the table is made:
   2. Grid. A boundary point of right ascension ra and declination dec lies at
      x = 360 - ra, y = 90 - dec, the position the map gives a figure's start.
      Declinations beyond +-88 are clamped to +-88 (grid rows 2 to 178), which
-     cuts the polar caps of Ursa Minor, Cepheus and Octans. x is unwrapped
-     along each boundary; the map wraps it when drawing.
+     cuts the edges of Ursa Minor and Cepheus near the north pole. x is
+     unwrapped along each boundary; the map wraps it when drawing.
   3. Steps. Each edge is sampled every 0.05 degree and each sample rounded to
      the nearest grid point; where two points meet only at a corner, the
      corner point nearer the edge is put between them, so that the outline
