@@ -244,7 +244,7 @@ TEST_F(MapFileTest, EllipticalMapFollowsTheSourceAndKeepsInsideTheEllipse) {
     }
 }
 
-// The Part's globe and polar projections of a point of the world, which
+// The globe and polar projections of a point of the world, which
 // enters them at longitude 180 + east longitude and colatitude 90 - latitude.
 struct Projected {
   double x, y;
