@@ -3,7 +3,8 @@
 // nutation, the sidereal time, the house cusps and the ayanamsa. Both loops walk
 // the same dates, half an hour apart, so that the library's own cache of the
 // last date never answers. Also times the graphics file of the default wheel,
-// drawn and written in each bitmap layout, as PostScript and as a metafile.
+// drawn and written in each bitmap layout, as PostScript and as a metafile,
+// and the default chart's world map, sky map and angle-line map.
 //
 // And the text charts that cast many charts, each against the same number of
 // bare casts: the Gauquelin sector search (4 x searchDivisions + 1 casts, 193
@@ -180,6 +181,35 @@ void BM_VectorWheelFile(benchmark::State& state) {
   state.SetLabel(std::string(Kinds[kind]) + (state.range(1) ? " fonts" : " strokes"));
 }
 
+// The default chart's map files, 720 by 360 in the default layout (C): the
+// world map (-XW), the sky map (-XF) and the angle-line map (-L -X), from the
+// cast chart to the closed file.
+void BM_MapFile(benchmark::State& state) {
+  static constexpr int Modes[] = {GraphModeWorldMap, GraphModeWorldMap, GraphModeAngleLines};
+  static const char* const Labels[] = {"world map", "sky map", "angle-line map"};
+  const int kind = static_cast<int>(state.range(0));
+  SetDefaultChart();
+  ComputeChart(1);
+  mainChart = currentChart;
+  ResolveObjectColors();
+  settings.graphicsOutput = 1;
+  graphicSettings.bitmapMode = BitmapModeX11Compacted;
+  graphicSettings.constellationMap = kind == 1 ? 1 : 0;
+  graphicState.graphMode = Modes[kind];
+  graphicState.graphicsPath = "/tmp/kestavon-map-benchmark.out";
+  const int savedError = dup(2);
+  const int null = open("/dev/null", O_WRONLY);
+  dup2(null, 2);
+  for (auto _ : state) benchmark::DoNotOptimize(RunGraphicsOutput());
+  dup2(savedError, 2);
+  close(null);
+  close(savedError);
+  std::remove(graphicState.graphicsPath);
+  graphicSettings.constellationMap = 0;
+  graphicState.graphMode = GraphModeNone;
+  state.SetLabel(Labels[kind]);
+}
+
 }  // namespace
 
 BENCHMARK(BM_BareLibraryCalls);
@@ -190,4 +220,5 @@ BENCHMARK(BM_EphemerisCasts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EphemerisOfAYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelFile)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VectorWheelFile)->ArgsProduct({{0, 1, 2}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFile)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

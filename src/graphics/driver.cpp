@@ -14,7 +14,9 @@
 #include "device/graphic_state.h"
 #include "device/postscript.h"
 #include "device/primitives.h"
+#include "graphics/angle_line_map.h"
 #include "graphics/info_column.h"
+#include "graphics/maps.h"
 #include "graphics/wheel.h"
 #include "shell/format.h"
 #include "shell/output.h"
@@ -154,11 +156,25 @@ void DrawBand() {
 }
 
 void DrawChartBody() {
+  const GraphicSettings& gs = graphicSettings;
+  const int rotation = gs.mapRotation;
   switch (graphicState.graphMode) {
     case GraphModeWheel:
     case GraphModeHouseWheel:
       // The wheels of two and more charts come with the relationship charts.
       if (settings.relationMode >= 0) DrawSingleWheel();
+      break;
+    case GraphModeAngleLines:
+      DrawWorldOrSkyMap(false, false, rotation);
+      DrawAngleLineMap();
+      break;
+    case GraphModeWorldMap:
+      DrawWorldOrSkyMap(gs.constellationMap, false, rotation);
+      if (!gs.constellationMap && !gs.ellipticalMap && gs.modifiedForm) DrawEarthPolyhedra(rotation);
+      break;
+    case GraphModeGlobe:
+    case GraphModePolar:
+      DrawWorldOrSkyMap(gs.constellationMap, true, rotation);
       break;
     default:
       // The other chart kinds are drawn by later parts of the program; their
