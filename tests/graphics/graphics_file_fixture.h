@@ -17,11 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "shell/constants.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double RadiansPerDegree = 3.14159265358979323846 / 180.0;
 const char* const ChartArguments = "-qa 6 15 1990 10:05 6 100W 40N";
 
 std::string ReadFile(const fs::path& path) {
@@ -89,11 +90,16 @@ class GraphicsFileTest : public ::testing::Test {
   }
   // The chart drawn with the extra switches into the named file.
   std::string Draw(const std::string& switches, const std::string& name) {
+    return Run(std::string(ChartArguments) + " -X " + switches, name);
+  }
+  // The program run with the arguments (which turn graphics on) into the
+  // named file; the file's content.
+  std::string Run(const std::string& arguments, const std::string& name) {
     int status = -1;
-    Shell("SE_EPHE_PATH=" + (folder_ / "ephe").string() + " " + KESTAVON_BINARY + " " + ChartArguments +
-              " -X " + switches + " -Xo " + name + " 2>/dev/null",
+    Shell("SE_EPHE_PATH=" + (folder_ / "ephe").string() + " " + KESTAVON_BINARY + " " + arguments +
+              " -Xo " + name + " >/dev/null 2>&1",
           &status);
-    EXPECT_EQ(status, 0) << switches;
+    EXPECT_EQ(status, 0) << arguments;
     return ReadFile(folder_ / name);
   }
   const std::map<std::string, double>& Positions() { return SwetestPositions(folder_ / "ephe"); }

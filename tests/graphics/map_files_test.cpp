@@ -29,7 +29,6 @@ using map_sources::Ring;
 
 namespace {
 
-constexpr double RadiansPerDegree = 3.14159265358979323846 / 180.0;
 const std::string Sources = KESTAVON_MAP_SOURCES;
 
 // The colours of the default tables: the regions by their digit, the lakes,
@@ -38,11 +37,6 @@ constexpr char Africa = '9', Australasia = '3', SouthAmerica = 'b', NorthAmerica
                Asia = 'c', Antarctica = '5', Lakes = '4';
 constexpr char SkyLine = 'c', SkyLabel = '2';
 constexpr char AscendantLine = '9', MidheavenLine = 'b', DescendantLine = 'a', ZenithMark = '7';
-
-double Normalize(double a) {
-  a = std::fmod(a, 360.0);
-  return a < 0.0 ? a + 360.0 : a;
-}
 
 // ---------------------------------------------------------------- viewers
 

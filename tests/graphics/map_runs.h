@@ -12,20 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "graphics_file_fixture.h"
 #include "map_sources.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const char* const ChartArguments = "-qa 6 15 1990 10:05 6 100W 40N";
-
-std::vector<std::string> Rows(const std::string& text) {
-  std::vector<std::string> rows;
-  std::istringstream in(text);
-  for (std::string row; std::getline(in, row);) rows.push_back(row);
-  return rows;
-}
 
 // A colour ASCII picture (-XbA): one hexadecimal digit a pixel.
 struct Picture {
@@ -50,40 +40,15 @@ struct Picture {
   }
 };
 
-class MapFileTest : public ::testing::Test {
+class MapFileTest : public GraphicsFileTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/kestavon-maps-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    fs::create_directory(folder_ / "ephe");
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string Shell(const std::string& command, int* status = nullptr) {
-    const std::string line = "cd " + folder_.string() + " && " + command;
-    FILE* pipe = popen(line.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    for (size_t n; pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int result = pipe != nullptr ? pclose(pipe) : -1;
-    if (status) *status = result;
-    return out;
-  }
   std::string Draw(const std::string& switches, const std::string& name,
                    const std::string& chart = ChartArguments) {
-    int status = -1;
-    Shell("SE_EPHE_PATH=" + (folder_ / "ephe").string() + " " + KESTAVON_BINARY + " " + chart + " " + switches +
-              " -Xo " + name + " >/dev/null 2>&1",
-          &status);
-    EXPECT_EQ(status, 0) << switches;
-    return map_sources::ReadFile((folder_ / name).string());
+    return Run(chart + " " + switches, name);
   }
   Picture DrawPicture(const std::string& switches, const std::string& chart = ChartArguments) {
     return Picture{Rows(Draw("-XbA " + switches, "map.txt", chart))};
   }
-
-  fs::path folder_;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The title line, the position listing and the dispatcher's fallback, printed
 // from hand-set charts into a temporary file and compared character for character.
-#include "saved_globals.h"
+#include "report_fixture.h"
 #include "reports/chart_listing.h"
 
 #include <gtest/gtest.h>
@@ -17,35 +17,11 @@
 
 namespace {
 
-class ChartListingTest : public SavedGlobalsTest {
+class ChartListingTest : public ReportTest {
  protected:
   void SetUp() override {
-    SavedGlobalsTest::SetUp();
-    capture_ = std::tmpfile();
-    ASSERT_NE(capture_, nullptr);
-    runState.outputFile = capture_;
-    runState.showSeconds = 0;
-    runState.separatorPending = 0;
+    ReportTest::SetUp();
     mainChart = ChartInput{6, 15, 1990, 10.05, 0.0, 6.0, 100.0, 40.0, "", ""};
-  }
-
-  void TearDown() override {
-    std::fclose(capture_);
-    SavedGlobalsTest::TearDown();
-  }
-
-  // Everything written since the last call.
-  std::string Output() {
-    std::fflush(capture_);
-    std::string text;
-    std::rewind(capture_);
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, capture_)) > 0) text.append(buffer, n);
-    std::fclose(capture_);
-    capture_ = std::tmpfile();
-    runState.outputFile = capture_;
-    return text;
   }
 
   // A small chart: Sun, Moon, Fortune and the Ascendant, cusps every 30
@@ -69,7 +45,6 @@ class ChartListingTest : public SavedGlobalsTest {
       if (currentPositions.cusp[i] >= 360.0) currentPositions.cusp[i] -= 360.0;
   }
 
-  FILE* capture_ = nullptr;
 };
 
 struct TitleCase {
