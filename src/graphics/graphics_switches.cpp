@@ -187,25 +187,26 @@ int* GraphicsFlagField(char letter) {
 }
 
 int DispatchGraphicsSwitch(const SwitchWord& word) {
-  if (int* field = GraphicsFlagField(word.letter)) {
-    word.Apply(*field);
-    return 0;
-  }
-  switch (word.letter) {
-    case '\0': return 0;
-    case 'b': return ParseBitmapSwitch(word);
-    case 'p': return ParsePostScriptSwitch(word);
-    case 'M': return ParseMetafileSwitch(word);
-    case 'o': return ParseOutputFileSwitch(word);
-    case 'w': return ParseSizeSwitch(word);
-    case 's': return ParseScaleSwitch(word, "Xs", graphicSettings.scalePercent);
-    case 'S': return ParseScaleSwitch(word, "XS", graphicSettings.textScalePercent);
-    case '1': return ParseRotationObjectSwitch(word, false);
-    case '2': return ParseRotationObjectSwitch(word, true);
-    case 'W': return ParseWorldMapSwitch(word);
-    case 'G': return ParseGlobeSwitch(word);
-    case 'P': return ParsePolarSwitch(word);
-    case 'F': return ParseConstellationSwitch();
+  switch (FindSwitchFamily(DispatchKeyOf(word, 1))) {
+    case SwitchFamily::Graphics: return 0;
+    case SwitchFamily::GraphicsFlag:
+      if (int* field = GraphicsFlagField(word.letter)) {
+        word.Apply(*field);
+        return 0;
+      }
+      return FailUnknownSwitch(word.text);
+    case SwitchFamily::BitmapFile: return ParseBitmapSwitch(word);
+    case SwitchFamily::PostScriptFile: return ParsePostScriptSwitch(word);
+    case SwitchFamily::Metafile: return ParseMetafileSwitch(word);
+    case SwitchFamily::GraphicsFile: return ParseOutputFileSwitch(word);
+    case SwitchFamily::PageSize: return ParseSizeSwitch(word);
+    case SwitchFamily::GlyphScale: return ParseScaleSwitch(word, "Xs", graphicSettings.scalePercent);
+    case SwitchFamily::TextScale: return ParseScaleSwitch(word, "XS", graphicSettings.textScalePercent);
+    case SwitchFamily::RotationObject: return ParseRotationObjectSwitch(word, word.letter == '2');
+    case SwitchFamily::WorldMap: return ParseWorldMapSwitch(word);
+    case SwitchFamily::Globe: return ParseGlobeSwitch(word);
+    case SwitchFamily::PolarMap: return ParsePolarSwitch(word);
+    case SwitchFamily::ConstellationMap: return ParseConstellationSwitch();
     default: return FailUnknownSwitch(word.text);
   }
 }
@@ -219,11 +220,9 @@ int TakeBoundedInteger(const SwitchWord& word, const char* name, int low, int hi
   return 1;
 }
 
-int DispatchGraphicsExtraSwitch(const SwitchWord& word) {
+// -YX7, -YXG, -YXf, -YXg, -YXp and -YXp0.
+int ParseGraphicsExtraValue(const SwitchWord& word) {
   switch (word.letter) {
-    case '\0':
-      if (!word.Has(2)) return FailTooFewOptions("YX");
-      return 2;
     case '7': return TakeBoundedInteger(word, "YX7", 1, 32000, graphicSettings.influenceWidth);
     case 'G': return TakeBoundedInteger(word, "YXG", 0, 2232, graphicSettings.glyphChoice);
     case 'f': return TakeBoundedInteger(word, "YXf", INT_MIN, INT_MAX, graphicSettings.systemFontUse);
@@ -236,6 +235,17 @@ int DispatchGraphicsExtraSwitch(const SwitchWord& word) {
         return 2;
       }
       return TakeBoundedInteger(word, "YXp", INT_MIN, INT_MAX, graphicSettings.paperOrientation);
+    default: return FailUnknownSwitch(word.text);
+  }
+}
+
+int DispatchGraphicsExtraSwitch(const SwitchWord& word) {
+  switch (FindSwitchFamily(DispatchKeyOf(word, 2))) {
+    case SwitchFamily::GraphicsExtra:
+      // Two words that are skipped.
+      if (!word.Has(2)) return FailTooFewOptions("YX");
+      return 2;
+    case SwitchFamily::GraphicsExtraValue: return ParseGraphicsExtraValue(word);
     default: return FailUnknownSwitch(word.text);
   }
 }

@@ -1,5 +1,7 @@
 #include "reports/info_screens.h"
 
+#include "reports/help_screens.h"
+#include "reports/info_tables.h"
 #include "reports/interpretation.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
@@ -7,7 +9,8 @@
 
 namespace {
 
-// Every screen but the first of the order is set apart from what came before.
+// Every screen but the credits, the first of the order, is set apart from
+// what came before.
 template <typename Screen>
 void PrintScreen(int selected, Screen screen) {
   if (!selected) return;
@@ -19,7 +22,21 @@ void PrintScreen(int selected, Screen screen) {
 }  // namespace
 
 bool PrintInfoScreens() {
-  PrintScreen(settings.pass.showMeanings, [] {
+  const PassSettings& pass = settings.pass;
+  if (pass.showCredits) {
+    PrintCreditsScreen();
+    runState.separatorPending = 1;
+  }
+  PrintScreen(pass.showSwitchHelp, PrintSwitchHelp);
+  PrintScreen(pass.showRareSwitchHelp, PrintObscureSwitchHelp);
+  PrintScreen(pass.showGraphicsKeyHelp, PrintGraphicsKeyHelp);
+  PrintScreen(pass.showSignHouseTable, PrintSignHouseTable);
+  PrintScreen(pass.showObjectTable, PrintObjectTable);
+  PrintScreen(pass.showAspectTable, PrintAspectTable);
+  PrintScreen(pass.showConstellationTable, PrintConstellationTable);
+  PrintScreen(pass.showSolarSystemTable, PrintSolarSystemTable);
+  PrintScreen(pass.showRayTable, PrintRayTable);
+  PrintScreen(pass.showMeanings, [] {
     PrintSignHousePlanetMeanings();
     PrintAspectMeanings();
   });

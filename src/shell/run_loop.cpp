@@ -125,10 +125,9 @@ void RunChartPass() {
     ForgetPassCasts();
     return;
   }
-  if (runState.separatorPending) {
-    WriteText("\n\n");
-    runState.separatorPending = 0;
-  }
+  // Screens printed with a chart given stay marked as printed: the charts
+  // that follow are set apart from them, and no listing is added in place
+  // of a chart that was not asked for.
   if (settings.dayOffset != 0) {
     const int64_t day = std::clamp<int64_t>(
         static_cast<int64_t>(currentChart.day) + settings.dayOffset, INT_MIN, INT_MAX);

@@ -65,7 +65,6 @@ int ParseRareValue(const SwitchWord& word) {
 
 int* RareFlagField(char letter) {
   switch (letter) {
-    case '\0': return &settings.pass.showRareSwitchHelp;
     case 'T': return &settings.truePositions;
     case 'V': return &settings.topocentric;
     case 'n': return &settings.trueNode;
@@ -83,20 +82,23 @@ int* RareFlagField(char letter) {
 }
 
 int DispatchRareSwitch(const SwitchWord& word) {
-  if (int* field = RareFlagField(word.letter)) {
-    word.Apply(*field);
-    return 0;
-  }
-  switch (word.letter) {
-    case 'Q': case 'z': case 'b': case 'P': case 'l': case 'e':
-      return ParseRareValue(word);
-    case 'A': case 'j': case 'k': case '7': case 'R':
-      return ParseRareTableSwitch(word);
-    case 'J': return ParseRulershipSwitch(word);
-    case 'I': return ParseMeaningTextSwitch(word);
-    case 'E': return ParseOrbitalElementSwitch(word);
-    case 'F': return ParseForcedPositionSwitch(word);
-    case 'X':
+  switch (FindSwitchFamily(DispatchKeyOf(word, 1))) {
+    case SwitchFamily::Rare:
+      word.Apply(settings.pass.showRareSwitchHelp);
+      return 0;
+    case SwitchFamily::RareFlag:
+      if (int* field = RareFlagField(word.letter)) {
+        word.Apply(*field);
+        return 0;
+      }
+      return FailUnknownSwitch(word.text);
+    case SwitchFamily::RareValue: return ParseRareValue(word);
+    case SwitchFamily::RareTable: return ParseRareTableSwitch(word);
+    case SwitchFamily::Rulership: return ParseRulershipSwitch(word);
+    case SwitchFamily::MeaningText: return ParseMeaningTextSwitch(word);
+    case SwitchFamily::OrbitalElement: return ParseOrbitalElementSwitch(word);
+    case SwitchFamily::ForcedPosition: return ParseForcedPositionSwitch(word);
+    case SwitchFamily::GraphicsExtra:
       return ParseGraphicsExtraSwitch(word.followingCount + 1, word.following - 1,
                                       word.letterPosition + 1);
     default:

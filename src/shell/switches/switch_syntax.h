@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "shell/settings.h"
 
@@ -38,11 +40,50 @@ struct SwitchWord {
   char At(int index) const;
 };
 
+// The families of the switch words: each parser routes a word to the family
+// of its dispatch key, the letter after the prefix (for the -X and -Y words
+// the X or Y and the letter after it, for the -YX words YX and the letter
+// after it). The word -X, -Y or -YX alone is of the family of the parser that
+// reads the words beginning with it.
+enum class SwitchFamily : unsigned char {
+  Unknown,
+  // The main parser.
+  Display, Help, DaySearch, Transit, TransitInfluence, ChartData, Zone, Output, Relation,
+  Restrict, Computation, Progression, Macro, Ban, SkippedWord, EndOfLine, HeaderLine, Exit,
+  Bell, Graphics, Rare,
+  // The rare (-Y) parser.
+  RareFlag, RareValue, RareTable, Rulership, MeaningText, OrbitalElement, ForcedPosition,
+  GraphicsExtra,
+  // The graphics (-X) parser.
+  GraphicsFlag, BitmapFile, PostScriptFile, Metafile, GraphicsFile, PageSize, GlyphScale,
+  TextScale, RotationObject, WorldMap, Globe, PolarMap, ConstellationMap,
+  // The graphics extra (-YX) parser.
+  GraphicsExtraValue,
+};
+
+struct SwitchForm {
+  const char* word;  // without its prefix
+  SwitchFamily family;
+};
+
+// Every form of switch word the parsers accept, each with its family. The
+// parsers route from it: a word whose dispatch key is not in the table is
+// unknown.
+extern const std::span<const SwitchForm> SwitchFormTable;
+
+// The dispatch key of a switch word given without its prefix.
+std::string_view SwitchDispatchKey(std::string_view word);
+// The family of the words of a dispatch key, Unknown when there are none.
+SwitchFamily FindSwitchFamily(std::string_view key);
+
 // A switch word from its prefix values and the position of its letter (after
 // the prefix, or after the Y of the rare switches).
 SwitchWord DescribeSwitchWord(const char* text, const char* const* following, int followingCount,
                               int on, int off, int toggle, int letterPosition);
 bool IsPrefixCharacter(char c);
+// The dispatch key of a word in a parser reached through familyLetters
+// letters before the word's letter: 1 for the -X and -Y parsers, 2 for -YX.
+std::string_view DispatchKeyOf(const SwitchWord& word, int familyLetters);
 
 // The standard decimal conversions: a word that is not a number gives 0.
 // Integers beyond the type saturate; a real beyond the range of a double is

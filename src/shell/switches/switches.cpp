@@ -2,6 +2,7 @@
 #include "shell/switches/switches.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "graphics/graphics_switches.h"
 #include "shell/command_line.h"
@@ -58,40 +59,34 @@ int ParseRareWord(const SwitchWord& word) {
 }
 
 int DispatchSwitch(const SwitchWord& word) {
-  switch (word.letter) {
-    case 'v': case 'w': case 'g': case 'a': case 'm': case 'Z': case 'S': case 'l': case 'j':
-    case '7': case 'L': case 'K': case 'D': case 'E': case 'e': case 'P': case 'I': case 'k':
-    case 'Q':
-      return ParseDisplaySwitch(word);
-    case 'H': return ParseHelpSwitch(word);
-    case 'd': return ParseDaySearchSwitch(word);
-    case 't': return ParseTransitSwitch(word);
-    case 'T': return ParseTransitInfluenceSwitch(word);
-    case 'q': case 'i': case 'n': case '+': case '-':
-      return ParseChartDataSwitch(word);
-    case 'z': return ParseZoneSwitch(word);
-    case 'o': case '>': return ParseOutputSwitch(word);
-    case 'r': case 'y': return ParseRelationSwitch(word);
-    case 'R': return ParseRestrictSwitch(word);
-    case 'C': case 'u': case 'U': case 'A': case 'b': case 'c': case 's': case 'h': case 'x':
-    case '1': case '2': case '3': case 'f': case 'G': case 'J': case '9': case 'F':
-      return ParseComputationSwitch(word);
-    case 'p': return ParseProgressionSwitch(word);
-    case 'M': return ParseMacroSwitch(word);
-    case '0': return ParseBanSwitch(word);
-    case 'X': return ParseGraphicsWord(word);
-    case 'Y': return ParseRareWord(word);
-    case 'V':
+  switch (FindSwitchFamily(std::string_view(&word.letter, 1))) {
+    case SwitchFamily::Display: return ParseDisplaySwitch(word);
+    case SwitchFamily::Help: return ParseHelpSwitch(word);
+    case SwitchFamily::DaySearch: return ParseDaySearchSwitch(word);
+    case SwitchFamily::Transit: return ParseTransitSwitch(word);
+    case SwitchFamily::TransitInfluence: return ParseTransitInfluenceSwitch(word);
+    case SwitchFamily::ChartData: return ParseChartDataSwitch(word);
+    case SwitchFamily::Zone: return ParseZoneSwitch(word);
+    case SwitchFamily::Output: return ParseOutputSwitch(word);
+    case SwitchFamily::Relation: return ParseRelationSwitch(word);
+    case SwitchFamily::Restrict: return ParseRestrictSwitch(word);
+    case SwitchFamily::Computation: return ParseComputationSwitch(word);
+    case SwitchFamily::Progression: return ParseProgressionSwitch(word);
+    case SwitchFamily::Macro: return ParseMacroSwitch(word);
+    case SwitchFamily::Ban: return ParseBanSwitch(word);
+    case SwitchFamily::Graphics: return ParseGraphicsWord(word);
+    case SwitchFamily::Rare: return ParseRareWord(word);
+    case SwitchFamily::SkippedWord:
       if (!word.Has(1)) return FailTooFewOptions("V");
       return 1;
-    case ';': return SwitchEndsLine;
-    case '@': return 0;
-    case '.':
+    case SwitchFamily::EndOfLine: return SwitchEndsLine;
+    case SwitchFamily::HeaderLine: return 0;
+    case SwitchFamily::Exit:
       TerminateProgram(2);
       // Only under -0q does the program go on: the switch then rings as -B.
       RingBell();
       return 0;
-    case 'B':
+    case SwitchFamily::Bell:
       RingBell();
       return 0;
     default: return FailUnknownSwitch(word.text);
@@ -114,11 +109,6 @@ int ParseCommandSwitches(int wordCount, const char* const* words) {
       if (!hasPrefix) continue;  // an empty word
       word.letter = '-';         // a prefix alone: one day back
     }
-    if (static_cast<unsigned char>(word.letter) > 'z') {
-      FailUnknownSwitch(text);
-      return 0;
-    }
-
     const int outcome = DispatchSwitch(word);
     if (outcome == SwitchFailed) return 0;
     if (outcome == SwitchRefused) return -1;
