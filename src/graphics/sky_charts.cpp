@@ -109,6 +109,13 @@ void DrawGlyphsAndDots(const Placement& p, int last, GlyphFilter glyphWanted, Do
   }
 }
 
+// A glyph is drawn only when its centre lies within the frame, so that the
+// margin holds its strokes and none leaves the page: an object beyond the
+// frame near the page's edge keeps its dot alone.
+bool InsideFrame(const SkyFrame& f, int x, int y) {
+  return x >= f.left && x <= f.right && y >= f.top && y <= f.foot;
+}
+
 void DrawFrame(const SkyFrame& f) {
   const int s = graphicState.deviceScale;
   DrawRectFrame(f.left, f.top, f.right, f.foot, s, s);
@@ -167,7 +174,9 @@ void DrawHorizonChart() {
     Place(p, object, x, y, f.unit);
   }
   CrowdGlyphs(p, 1, f.unit);
-  DrawGlyphsAndDots(p, ObjLast, [](int) { return true; }, [](int) { return true; });
+  DrawGlyphsAndDots(
+      p, ObjLast, [&](int object) { return InsideFrame(f, p.gx[object], p.gy[object]); },
+      [](int) { return true; });
 }
 
 void DrawPolarHorizonChart() {
@@ -234,7 +243,7 @@ void DrawPolarHorizonChart() {
   }
   CrowdGlyphs(p, 0, f.unit);
   DrawGlyphsAndDots(
-      p, ObjLast, [&](int object) { return p.gx[object] >= f.left; },
+      p, ObjLast, [&](int object) { return InsideFrame(f, p.gx[object], p.gy[object]); },
       [&](int object) { return p.px[object] >= f.margin; });
 }
 
