@@ -36,7 +36,7 @@ const char* const ChartKinds[] = {
     "-l -Xi -Xs 300",
     "-g",
     "-m -Xi -Xs 300",
-    "-g -ga -Xs 400 -YXg 8",
+    "-ga -Xs 400 -YXg 8",
     "-g -r0 one.kv two.kv",
     "-m -r0 one.kv two.kv -Xs 300",
     "-K",

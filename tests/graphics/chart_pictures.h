@@ -104,9 +104,6 @@ bool ColorNear(const Raster& picture, int x, int y, int r, char color) {
   return false;
 }
 
-// The digit of the colour ASCII picture for a palette index.
-char Digit(int color) { return "0123456789abcdef"[color & 15]; }
-
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
