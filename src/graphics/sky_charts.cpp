@@ -263,15 +263,14 @@ void DrawSpaceChart() {
   }
   CrowdGlyphs(p, 0, f.unit);
 
-  // The offset turns a zodiac longitude into the angle of its x and y. As x
-  // grows to the left, a longitude lies at the page angle 180 less its
-  // angle, and the ray of a sign's start at 30 s less the offset.
+  // The rays turn with the difference between the angle of the reference
+  // object's x and y and its longitude.
   const int reference = settings.centerObject == ObjSun ? ObjEarth : ObjSun;
   const double offset = NormalizeDegrees(ComputeAngleFromXY(spaceX[reference], spaceY[reference]) * DegreesPerRadian -
                                          currentPositions.longitude[reference]);
   SetDrawColor(g.dimColor);
   for (int sign = 0; sign < SignCount; sign++) {
-    const double theta = (30.0 * sign - offset) * RadiansPerDegree;
+    const double theta = (30.0 * sign + offset) * RadiansPerDegree;
     DrawClippedLine(f.cx, f.cy, f.cx + 2 * TruncateToInt(f.cx * std::cos(theta)),
                     f.cy + 2 * TruncateToInt(f.cy * std::sin(theta)), f.left, f.top, f.right, f.foot, 1);
   }

@@ -8,11 +8,11 @@
 
 #include <cstdint>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "chart_pictures.h"
 #include "device/graphic_state.h"
 #include "graphics_file_fixture.h"
 
@@ -57,72 +57,6 @@ const char* const ChartKinds[] = {
     "-j",
     "-j -Xi -Xu",
 };
-
-// The drawing coordinates of a PostScript file: dots, lines, line
-// continuations, filled boxes, ellipses and texts, in device units.
-std::vector<std::pair<int64_t, int64_t>> PostScriptPoints(const std::string& file) {
-  static const std::regex two(R"(^(-?\d+) (-?\d+) (d|t)$)");
-  static const std::regex four(R"(^(-?\d+) (-?\d+) (-?\d+) (-?\d+) (l|rf|el)$)");
-  static const std::regex text(R"(^(-?\d+) (-?\d+)\(.*\)center$)");
-  std::vector<std::pair<int64_t, int64_t>> points;
-  std::smatch m;
-  for (const std::string& line : Rows(file)) {
-    if (std::regex_match(line, m, two) || std::regex_match(line, m, text)) {
-      points.push_back({std::stoll(m[1]), std::stoll(m[2])});
-    } else if (std::regex_match(line, m, four)) {
-      const int64_t a = std::stoll(m[1]), b = std::stoll(m[2]), c = std::stoll(m[3]), d = std::stoll(m[4]);
-      if (m[5] == "l") {
-        points.push_back({a, b});
-        points.push_back({c, d});
-      } else if (m[5] == "rf") {
-        points.push_back({a, b});
-        points.push_back({a + c, b + d});
-      } else {
-        points.push_back({c - a, d - b});
-        points.push_back({c + a, d + b});
-      }
-    }
-  }
-  return points;
-}
-
-// The drawing coordinates of a metafile's records: polyline points, the
-// edges of ellipses and rectangles, the places of texts.
-std::vector<std::pair<int64_t, int64_t>> MetafilePoints(const std::string& bytes) {
-  std::vector<unsigned> w;
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-    w.push_back(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
-  std::vector<std::pair<int64_t, int64_t>> points;
-  auto word = [&](size_t i) { return static_cast<int64_t>(static_cast<int16_t>(w[i])); };
-  for (size_t p = 20; p + 2 < w.size();) {
-    const uint32_t size = w[p] | (w[p + 1] << 16);
-    const unsigned function = w[p + 2];
-    if (size < 3 || p + size > w.size()) break;
-    if (function == 0x0325) {
-      for (unsigned k = 0; k < w[p + 3]; k++) points.push_back({word(p + 4 + 2 * k), word(p + 5 + 2 * k)});
-    } else if (function == 0x0418 || function == 0x041B) {
-      points.push_back({word(p + 6), word(p + 5)});
-      points.push_back({word(p + 4), word(p + 3)});
-    } else if (function == 0x0A32) {
-      points.push_back({word(p + 4), word(p + 3)});
-    }
-    p += size;
-  }
-  return points;
-}
-
-// Points outside 0..width, 0..height, with a margin of slack; the first
-// few are listed.
-std::string PointsOffThePage(const std::vector<std::pair<int64_t, int64_t>>& points, int64_t width,
-                             int64_t height, int64_t slack) {
-  std::string off;
-  int count = 0;
-  for (const auto& [x, y] : points) {
-    if (x >= -slack && y >= -slack && x <= width + slack && y <= height + slack) continue;
-    if (count++ < 5) off += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
-  }
-  return count == 0 ? "" : std::to_string(count) + " off the page:" + off;
-}
 
 class ChartFormatTest : public GraphicsFileTest, public ::testing::WithParamInterface<const char*> {};
 
