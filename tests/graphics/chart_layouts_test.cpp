@@ -279,6 +279,40 @@ TEST_F(ChartLayoutTest, RayGraphHasEightColumns) {
   }
 }
 
+// The sector chart's dim lines from the centre where the zones change: at
+// the starts of sectors 4, 9, 13, 18, 21, 27, 30 and 36 (angle 10 n + 170),
+// none at the other starts.
+TEST_F(ChartLayoutTest, SectorChartMarksTheChangesOfZone) {
+  const Raster picture = Picture("-l -Xi -R0");
+  const std::set<int> changes = {4, 9, 13, 18, 21, 27, 30, 36};
+  for (int n = 1; n <= 36; n++) {
+    const double a = (10.0 * n + 170.0) * RadiansPerDegree;
+    for (const double f : {0.3, 0.5, 0.7}) {
+      const int x = 239 + static_cast<int>(239 * f * std::cos(a)), y = 239 + static_cast<int>(239 * f * std::sin(a));
+      // The axes lie at the starts of sectors 1, 10, 19 and 28.
+      if (n % 9 == 1) continue;
+      EXPECT_EQ(ColorNear(picture, x, y, 1, Dim), changes.count(n) == 1) << "sector " << n << " at " << f;
+    }
+  }
+}
+
+// Declinations under -ap with -YX7 300: the scale runs from -30 to +30 in
+// steps of 5, each with a dotted line down the plot at 24 + 432 (f + 30) /
+// 60 and its label below.
+TEST_F(ChartLayoutTest, EphemerisGraphOfDeclinationsHasItsScale) {
+  const Raster picture = Picture("-E -ap -YX7 300");
+  for (int f = -25; f <= 25; f += 5) {
+    const int x = 24 + 432 * (f + 30) / 60;
+    int dots = 0;
+    for (int y = 30; y < 450; y++) dots += picture[y][x] == Dim;
+    EXPECT_GT(dots, 50) << f;
+    int label = 0;
+    for (int y = 457; y < 470; y++)
+      for (int u = x - 9; u <= x + 9; u++) label += picture[y][u] == (f == 0 ? Foreground : Highlight);
+    EXPECT_GT(label, 5) << f;
+  }
+}
+
 // The bi-wheel's frame circles at 0.95, 0.82, 0.78 and 0.7 of the radius,
 // and the cross-aspect lines inside 0.41, which -Xi leaves out.
 TEST_F(ChartLayoutTest, BiWheelRingsAndItsCrossAspects) {

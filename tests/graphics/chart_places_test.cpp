@@ -136,6 +136,25 @@ TEST_F(ChartPlaceTest, SectorChartPutsTheSunBetweenItsRisingAndSetting) {
                     WheelY(angle, 0.65), "Sun");
 }
 
+// Mercury turned direct about two hours after midnight of 17 May 1990
+// (swetest's speeds: -0.0065 degrees a day at 0:00, +0.070 a day later); the
+// sector search samples it up to 18 hours later, when it moves forward. Its
+// pointer is dim, as the chart's own speed at its moment says.
+TEST_F(ChartPlaceTest, SectorChartMarksRetrogradeObjectsByTheChartsOwnSpeeds) {
+  const auto speed = Swetest("-b17.5.1990 -ut0 -p2 -fs");
+  ASSERT_FALSE(speed.empty());
+  ASSERT_LT(speed[0][0], 0.0);
+  ASSERT_GT(Swetest("-b17.5.1990 -ut18 -p2 -fs")[0][0], 0.0);
+  const std::vector<Pixel> added = AddedBy("Mercury", "-qa 5 17 1990 0:00 0 0E 51N -l", 480);
+  int dim = 0, white = 0;
+  for (const Pixel& p : added) {
+    dim += p.color == '8';
+    white += p.color == 'f';
+  }
+  EXPECT_GT(dim, 3);
+  EXPECT_EQ(white, 0);
+}
+
 // The Sun of each chart on its own ring, the wheel turned by chart 1's
 // Ascendant.
 TEST_F(ChartPlaceTest, WheelsOfSeveralChartsPutEachSunOnItsRing) {
