@@ -386,14 +386,16 @@ TEST_F(ChartLayoutTest, ChartOfPositionsAloneDrawsNoMonth) {
 }
 
 // The charts that cast other moments put the pass's chart back: the
-// positions file of the same pass is the chart's own.
+// positions file of the same pass is the one the text pass writes.
 TEST_F(ChartLayoutTest, PositionsFileAfterChartsThatCastOtherMoments) {
-  Shell(std::string("SE_EPHE_PATH=ephe ") + KESTAVON_BINARY + " " + ChartArguments + " -o0 plain.kv >/dev/null 2>&1");
-  const std::string plain = ReadFile(folder_ / "plain.kv");
-  ASSERT_FALSE(plain.empty());
-  for (const char* chart : {"-l", "-E", "-Ey", "-7", "-7 -Ey"}) {
+  for (const char* chart : {"-l", "-E", "-Ey", "-7", "-7 -Ey", "-r3 -i2 two.kv -i3 three.kv",
+                            "-r4 -i2 two.kv -i3 three.kv -i4 four.kv"}) {
+    Shell(std::string("SE_EPHE_PATH=ephe ") + KESTAVON_BINARY + " " + ChartArguments + " " + chart +
+          " -YQ 0 -o0 text.kv >/dev/null 2>&1");
+    const std::string text = ReadFile(folder_ / "text.kv");
+    ASSERT_NE(text.find("@0204"), std::string::npos) << chart;
     Draw(std::string(chart) + " -o0 after.kv", "c.bmp");
-    EXPECT_EQ(ReadFile(folder_ / "after.kv"), plain) << chart;
+    EXPECT_EQ(ReadFile(folder_ / "after.kv"), text) << chart;
   }
 }
 
