@@ -1,5 +1,6 @@
 #include "graphics/grid_charts.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -83,6 +84,14 @@ void DrawInnerCell(bool midpoints, int kind, int value, int x, int y, int textX,
   if (TextsWanted()) DrawCellText(AspectText(value), textX, textTop);
 }
 
+// The cells along a side that lie on the page: a grid larger than the
+// largest page is cut where the page ends, rather than drawn beyond it.
+int CellsOnPage(int headers) {
+  const int c = std::max(CellSize(), 1);
+  const int side = std::min(graphicSettings.width, graphicSettings.height);
+  return std::clamp(std::min(graphicSettings.gridCells, (side - 1) / c - headers), 0, ObjCount);
+}
+
 // Grid lines are dotted in monochrome.
 int GridLineSkip() { return graphicSettings.colorOutput ? 0 : 1; }
 
@@ -99,7 +108,7 @@ bool FillGridAside(bool comparison, bool midpoints) {
 void DrawAspectGrid() {
   if (!FillGridAside(false, false)) return;
   const GraphicState& g = graphicState;
-  const int cells = graphicSettings.gridCells;
+  const int cells = CellsOnPage(0);
   const int c = CellSize();
   const int s = g.deviceScale;
   const bool swapped = graphicSettings.modifiedForm != 0;
@@ -138,7 +147,7 @@ void DrawRelationshipGrid() {
   const bool midpoints = (graphicSettings.modifiedForm != 0) != (settings.pass.gridConfigurations != 0);
   if (!FillGridAside(true, midpoints)) return;
   const GraphicState& g = graphicState;
-  const int cells = graphicSettings.gridCells;
+  const int cells = CellsOnPage(1);
   const int c = CellSize();
   const int s = g.deviceScale;
   const int side = (cells + 1) * c;

@@ -313,6 +313,18 @@ TEST_F(ChartLayoutTest, EphemerisGraphOfDeclinationsHasItsScale) {
   }
 }
 
+// 89 cells at -Xs 400 would need a page of 4985 pixels; the page stops at
+// 2730, and so does the grid: 48 cells of 56 pixels, every line and glyph
+// on the page, also in a metafile, whose coordinates are 16-bit words.
+TEST_F(ChartLayoutTest, GridLargerThanTheLargestPageStopsAtItsEdge) {
+  const std::string all = "-g -YXg 89 -Xs 400 -U ";
+  const std::string wmf = Draw(all + "-XM", "g.wmf");
+  EXPECT_EQ(PointsOffThePage(MetafilePoints(wmf), 12 * 2730, 12 * 2730, 6), "");
+  const std::string eps = Draw(all + "-Xp -YXf 0", "g.eps");
+  EXPECT_EQ(PointsOffThePage(PostScriptPoints(eps), 11 * 2730, 11 * 2730, 2), "");
+  EXPECT_NE(eps.find("\n29568 0 29568 29568 l\n"), std::string::npos);  // the line after cell 48
+}
+
 // The bi-wheel's frame circles at 0.95, 0.82, 0.78 and 0.7 of the radius,
 // and the cross-aspect lines inside 0.41, which -Xi leaves out.
 TEST_F(ChartLayoutTest, BiWheelRingsAndItsCrossAspects) {
