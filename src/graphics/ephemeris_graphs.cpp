@@ -18,7 +18,6 @@
 #include "reports/influence.h"
 #include "shell/constants.h"
 #include "shell/helpers.h"
-#include "shell/run_state.h"
 #include "shell/settings.h"
 #include "shell/text_format.h"
 

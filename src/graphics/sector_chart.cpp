@@ -1,8 +1,6 @@
 #include "graphics/sector_chart.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 
 #include "compute/aspect_grid.h"

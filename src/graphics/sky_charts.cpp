@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "compute/horizon_positions.h"
 #include "compute/positions.h"
@@ -18,7 +17,6 @@
 #include "shell/constants.h"
 #include "shell/helpers.h"
 #include "shell/settings.h"
-#include "shell/text_format.h"
 
 namespace {
 

@@ -1,12 +1,20 @@
 // The graphic charts drawn into a bitmap in memory where the program's files
 // cannot show the point: the multi-wheel puts the pass's run state back with
 // its positions after casting charts 3 and 4, the wheels of two charts meet
-// houses of no width in the house wheel, and the dispositor loop of two
-// planets in each other's signs.
+// houses of no width in the house wheel, the dispositor loop of two planets
+// in each other's signs, and the charts that cast other moments draw the
+// same picture in every band of a BMP file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "compute/chart.h"
 #include "compute/positions.h"
@@ -98,6 +106,60 @@ TEST_F(GraphicChartsTest, DispositorLoopOfTwoPlanets) {
   DrawOnSquarePage(DrawDispositorChart);
   EXPECT_EQ(Pixel(86, 60 - 14), 0);
   EXPECT_EQ(Pixel(120, 60 - 14), 0);
+}
+
+// Each band casts the charts again: the sector search, the samples of the
+// ephemeris and ray graphs, charts 3 and 4 of the quad-wheel. The file in
+// four bands is the file of the whole bitmap.
+TEST_F(GraphicChartsTest, ChartsThatCastOtherMomentsDrawAlikeInEveryBand) {
+  UseBuiltInTheory();
+  char pattern[] = "/tmp/kestavon-bands-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path folder = pattern;
+  const std::string path = (folder / "chart.bmp").string();
+  auto run = [&] {
+    graphicState.graphicsPath = path.c_str();
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(RunGraphicsOutput());
+    ::testing::internal::GetCapturedStderr();
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  };
+  const struct {
+    int mode;
+    int relation;
+    int years;
+  } charts[] = {{GraphModeSector, RelationNone, 0},
+                {GraphModeEphemeris, RelationNone, 1},
+                {GraphModeEsoteric, RelationNone, 0},
+                {GraphModeWheel, RelationQuadWheel, 0}};
+  for (const auto& chart : charts) {
+    currentChart = {6, 15, 1990, 10.05, 0.0, 6.0, 100.0, 40.0, "", ""};
+    secondChart = {1, 1, 2000, 12.0, 0.0, 0.0, 0.0, 51.0, "", ""};
+    thirdChart = {3, 20, 1975, 6.0, 0.0, 5.0, 75.0, 40.0, "", ""};
+    fourthChart = {11, 11, 1955, 23.0, 0.0, -1.0, -13.0, 52.0, "", ""};
+    settings.relationMode = chart.relation;
+    settings.yearCount = chart.years;
+    settings.graphicsOutput = 1;
+    ResolveObjectColors();
+    if (chart.relation != RelationNone) {
+      ComputeRelationshipCharts();
+    } else {
+      ComputeChart(1);
+      mainChart = currentChart;
+    }
+    graphicSettings.bitmapMode = BitmapModeBmp;
+    graphicState.graphMode = chart.mode;
+    const std::string whole = run();
+    ASSERT_GT(whole.size(), 100000u) << chart.mode;
+    const int width = chart.mode == GraphModeEsoteric || chart.mode == GraphModeEphemeris ? 480 : 640;
+    graphicsAllocationLimit = static_cast<size_t>(width / 2) * 120;
+    EXPECT_TRUE(run() == whole) << chart.mode;
+    graphicsAllocationLimit = SIZE_MAX;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
