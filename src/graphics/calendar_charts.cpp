@@ -97,8 +97,8 @@ void DrawCalendarMonth(int month, int x1, int y1, int x2, int y2) {
   SetDrawColor(g.foregroundColor);
   const int scale = TitleScale(w, 3 * rh / 2, g0, static_cast<int>(title.size()));
   // Where the band above the grid is lower than the title, the title's top
-  // stays in the box.
-  const int titleY = std::max((3 * rh / 2 - 10 * g0) / 2 + y1, y1 + 10 * scale / 2);
+  // stays in the box, a unit below its edge (the page's border there).
+  const int titleY = std::max((3 * rh / 2 - 10 * g0) / 2 + y1, y1 + 6 * scale);
   g.glyphScale = scale;
   DrawTextString(title.c_str(), w / 2 + x1, titleY, TextFlagKeepScale);
   g.glyphScale = g0;

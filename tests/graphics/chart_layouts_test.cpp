@@ -354,8 +354,8 @@ TEST_F(ChartLayoutTest, BiWheelRingsAndItsCrossAspects) {
 
 // A title of 15 characters on a 480-pixel page: the scale of the band above
 // the grid (7) would draw it 630 pixels wide; it is drawn at 5, 15 x 6 x 5 =
-// 450 pixels at most, inside the page. A title that fits keeps its scale: "June,
-// 1990" at 7 is wider than the 360 pixels of scale 6.
+// 450 pixels at most, inside the page. A title that fits keeps its scale:
+// "June, 1990" at 7 is wider than the 360 pixels of scale 6.
 TEST_F(ChartLayoutTest, CalendarTitleFitsItsBox) {
   auto titleSpan = [&](const Raster& picture) {
     int left = 1 << 30, right = -1;
@@ -374,6 +374,13 @@ TEST_F(ChartLayoutTest, CalendarTitleFitsItsBox) {
   EXPECT_LE(right - left + 1, 450);
   const auto [left2, right2] = titleSpan(Picture("-K"));
   EXPECT_GT(right2 - left2 + 1, 360);
+  // In the year's boxes of 160 by 120 the band above each grid is 2 pixels
+  // high: the titles, at scale 1, come down into their boxes whole. The top
+  // row's titles have their 7 rows of letters below the border.
+  const Raster year = Picture("-Ky");
+  int rows = 0;
+  for (int y = 1; y < 16; y++) rows += year[y].substr(0, 160).find(Foreground) != std::string::npos;
+  EXPECT_GE(rows, 7);
   // In PostScript and metafiles too, every point of the title on the page.
   const std::string eps = Draw("-qa 9 15 2024 12:00 0 0E 51N -K -Xp -YXf 0", "t.eps");
   EXPECT_EQ(PointsOffThePage(PostScriptPoints(eps), 11 * 480, 11 * 480, 2), "");
