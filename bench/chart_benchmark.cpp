@@ -9,13 +9,18 @@
 // And the text charts that cast many charts, each against the same number of
 // bare casts: the Gauquelin sector search (4 x searchDivisions + 1 casts, 193
 // by default) and the ephemeris of a year (-Ey, 365 casts, the text written to
-// /dev/null).
+// /dev/null). And the graphic charts that cast many charts, drawn into a
+// bitmap in memory: the sector chart (193 casts and the chart's own) and the
+// ephemeris graph of a year (97 casts, 183 with -b0), with the allocations
+// each drawing makes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <swephexp.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "compute/chart.h"
@@ -29,6 +34,23 @@
 #include "shell/run_loop.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
+
+// Every allocation through operator new is counted, so that the benchmarks
+// of the graphic charts can report how many each drawing makes.
+size_t allocationCount = 0;
+
+// The replacements take their blocks from malloc and give them back to free,
+// which the compiler cannot see as a pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t size) {
+  allocationCount++;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, size_t) noexcept { std::free(block); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -210,6 +232,61 @@ void BM_MapFile(benchmark::State& state) {
   state.SetLabel(Labels[kind]);
 }
 
+// Draws the page of a chart kind again and again into a bitmap of the whole
+// page in memory, as the driver does for one band; the notices go to
+// /dev/null. Reports the allocations of one drawing.
+void TimeChartInMemory(benchmark::State& state, int mode, int width) {
+  ResolveObjectColors();
+  graphicSettings = GraphicSettings{};
+  graphicSettings.width = width;
+  graphicState = GraphicState{};
+  graphicState.graphMode = mode;
+  graphicState.outputOn = 1;
+  graphicState.rowBytes = (width + 1) / 2;
+  const size_t bytes = static_cast<size_t>(graphicState.rowBytes) * graphicSettings.height;
+  graphicState.buffer = static_cast<unsigned char*>(std::calloc(bytes, 1));
+  InitGraphicsColors();
+  const int savedError = dup(2);
+  const int null = open("/dev/null", O_WRONLY);
+  dup2(null, 2);
+  DrawGraphicsChart();  // the aspect grid and the restrictions of the first drawing
+  const size_t before = allocationCount;
+  for (auto _ : state) DrawGraphicsChart();
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(allocationCount - before), benchmark::Counter::kAvgIterations);
+  dup2(savedError, 2);
+  close(null);
+  close(savedError);
+  std::free(graphicState.buffer);
+  // The benchmarks after these choose their chart kind afresh.
+  graphicState = GraphicState{};
+}
+
+// The sector chart of the sector search's chart with its info column (640
+// by 480).
+void BM_SectorChartInMemory(benchmark::State& state) {
+  SetDefaultChart();
+  currentChart = SectorChart;
+  ComputeChart(1);
+  mainChart = currentChart;
+  TimeChartInMemory(state, GraphModeSector, 640);
+}
+
+// The ephemeris graph of 2023 (480 by 480): samples every 4 days of each
+// month, or every 2 with -b0.
+void BM_YearEphemerisGraphInMemory(benchmark::State& state) {
+  SetDefaultChart();
+  currentChart = EphemerisChart;
+  ComputeChart(1);
+  mainChart = currentChart;
+  settings.yearCount = 1;
+  settings.displaySeconds = static_cast<int>(state.range(0));
+  TimeChartInMemory(state, GraphModeEphemeris, 480);
+  settings.yearCount = 0;
+  settings.displaySeconds = 0;
+  state.SetLabel(state.range(0) ? "-b0" : "");
+}
+
 }  // namespace
 
 BENCHMARK(BM_BareLibraryCalls);
@@ -219,6 +296,8 @@ BENCHMARK(BM_GauquelinSectorSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EphemerisCasts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EphemerisOfAYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelFile)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectorChartInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearEphemerisGraphInMemory)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VectorWheelFile)->ArgsProduct({{0, 1, 2}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapFile)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -15,8 +15,15 @@
 #include "device/postscript.h"
 #include "device/primitives.h"
 #include "graphics/angle_line_map.h"
+#include "graphics/calendar_charts.h"
+#include "graphics/dispositor_chart.h"
+#include "graphics/ephemeris_graphs.h"
+#include "graphics/grid_charts.h"
 #include "graphics/info_column.h"
 #include "graphics/maps.h"
+#include "graphics/multi_wheel.h"
+#include "graphics/sector_chart.h"
+#include "graphics/sky_charts.h"
 #include "graphics/wheel.h"
 #include "shell/format.h"
 #include "shell/output.h"
@@ -158,11 +165,16 @@ void DrawBand() {
 void DrawChartBody() {
   const GraphicSettings& gs = graphicSettings;
   const int rotation = gs.mapRotation;
+  const bool twoCharts = settings.relationMode < 0;
   switch (graphicState.graphMode) {
     case GraphModeWheel:
     case GraphModeHouseWheel:
-      // The wheels of two and more charts come with the relationship charts.
-      if (settings.relationMode >= 0) DrawSingleWheel();
+      if (!twoCharts)
+        DrawSingleWheel();
+      else if (settings.relationMode == RelationTriWheel || settings.relationMode == RelationQuadWheel)
+        DrawMultiWheel();
+      else
+        DrawBiWheel();
       break;
     case GraphModeAngleLines:
       DrawWorldOrSkyMap(false, false, rotation);
@@ -176,9 +188,26 @@ void DrawChartBody() {
     case GraphModePolar:
       DrawWorldOrSkyMap(gs.constellationMap, true, rotation);
       break;
+    case GraphModeGrid:
+      if (twoCharts)
+        DrawRelationshipGrid();
+      else
+        DrawAspectGrid();
+      break;
+    case GraphModeHorizon:
+      if (settings.pass.horizonPolar)
+        DrawPolarHorizonChart();
+      else
+        DrawHorizonChart();
+      break;
+    case GraphModeSpace: DrawSpaceChart(); break;
+    case GraphModeSector: DrawSectorChart(); break;
+    case GraphModeCalendar: DrawCalendarChart(); break;
+    case GraphModeDispositor: DrawDispositorChart(); break;
+    case GraphModeEsoteric: DrawEsotericEphemeris(); break;
+    case GraphModeEphemeris: DrawEphemerisGraph(); break;
+    case GraphModeBiorhythm: DrawBiorhythmChart(); break;
     default:
-      // The other chart kinds are drawn by later parts of the program; their
-      // pages get the information line and the border.
       break;
   }
 }

@@ -1,8 +1,10 @@
 #include "graphics/wheel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 
 #include "compute/aspect_grid.h"
 #include "compute/chart.h"
@@ -35,15 +37,6 @@ constexpr double NoNeighbourBelow = -10000.0;
 bool IsAngleCusp(int house) { return house == 1 || house == 4 || house == 7 || house == 10; }
 
 int PassLimit() { return 2 * settings.searchDivisions; }
-
-// Line from ring fa at angle a to ring fb at angle b, each end in its form.
-void DrawRingLine(const WheelGeometry& wheel, double a, double fa, bool outerA, double b, double fb,
-                  bool outerB, int skip) {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  PointOnRing(wheel, a, fa, outerA, x1, y1);
-  PointOnRing(wheel, b, fb, outerB, x2, y2);
-  DrawLine(x1, y1, x2, y2, skip);
-}
 
 bool IsMonochromeOrVectorOutput() {
   return !graphicSettings.colorOutput || graphicSettings.postScriptOutput ||
@@ -91,6 +84,14 @@ void PointOnRing(const WheelGeometry& wheel, double angle, double f, bool outer,
   const double margin = outer ? 1.4 : -0.3;
   x = wheel.cx + TruncateToInt((wheel.rx + margin) * f * std::cos(a));
   y = wheel.cy + TruncateToInt((wheel.ry + margin) * f * std::sin(a));
+}
+
+void DrawRingLine(const WheelGeometry& wheel, double a, double fa, bool outerA, double b, double fb,
+                  bool outerB, int skip) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  PointOnRing(wheel, a, fa, outerA, x1, y1);
+  PointOnRing(wheel, b, fb, outerB, x2, y2);
+  DrawLine(x1, y1, x2, y2, skip);
 }
 
 void DrawRingCircle(const WheelGeometry& wheel, double f) {
@@ -259,38 +260,46 @@ void DrawWheelObjects(const double* labelAngles, const double* objectAngles, con
   }
 }
 
-void DrawSingleWheel() {
-  GraphicSettings& gs = graphicSettings;
+void TurnWheel(const PositionSet& chart, double* cuspAngles, double* signAngles) {
   GraphicState& g = graphicState;
-  const PositionSet& pos = currentPositions;
-  const int column = IsInfoColumnShown() ? InfoColumnWidth * g.textScale * g.deviceScale : 0;
-  gs.width -= column;
-  const WheelGeometry wheel = WheelGeometryOfPage();
-
-  const int rotationObject = gs.rotationObject;
-  double rotation = pos.cusp[1];
+  const int rotationObject = graphicSettings.rotationObject;
+  double rotation = chart.cusp[1];
   if (rotationObject != 0) {
     const int object = std::abs(rotationObject) - 1;
-    if (object >= 0 && object <= ObjLast) rotation = pos.longitude[object];
+    if (object >= 0 && object <= ObjLast) rotation = chart.longitude[object];
     if (rotationObject < 0) rotation += 90.0;
   }
   g.wheelRotation = rotation;
   if (settings.vedicWheel)
     g.wheelRotation = rotationObject == 0 ? 0.0 : (rotationObject < 0 ? 120.0 : -60.0) - rotation;
 
-  double cuspAngles[13] = {};
-  double signAngles[13] = {};
-  if (g.graphMode == GraphModeHouseWheel) g.wheelRotation -= pos.cusp[1];
+  if (g.graphMode == GraphModeHouseWheel) g.wheelRotation -= chart.cusp[1];
   for (int i = 1; i <= 12; i++) {
-    cuspAngles[i] = ComputeWheelAngle(g.graphMode == GraphModeWheel ? pos.cusp[i] : 30.0 * (i - 1));
+    cuspAngles[i] = ComputeWheelAngle(g.graphMode == GraphModeWheel ? chart.cusp[i] : 30.0 * (i - 1));
     signAngles[i] = ComputeWheelAngle(MapToHouseSpace(30.0 * (i - 1)));
   }
+}
+
+void ComputeObjectAngles(const double* longitudes, double* objectAngles) {
+  for (int object = 0; object <= ObjLast; object++)
+    objectAngles[object] = ComputeWheelAngle(MapToHouseSpace(longitudes[object]));
+}
+
+void DrawSingleWheel() {
+  GraphicSettings& gs = graphicSettings;
+  const GraphicState& g = graphicState;
+  const PositionSet& pos = currentPositions;
+  const int column = IsInfoColumnShown() ? InfoColumnWidth * g.textScale * g.deviceScale : 0;
+  gs.width -= column;
+  const WheelGeometry wheel = WheelGeometryOfPage();
+
+  double cuspAngles[13] = {};
+  double signAngles[13] = {};
+  TurnWheel(pos, cuspAngles, signAngles);
   double objectAngles[ObjCount];
   double labelAngles[ObjCount];
-  for (int object = 0; object <= ObjLast; object++) {
-    objectAngles[object] = ComputeWheelAngle(MapToHouseSpace(pos.longitude[object]));
-    labelAngles[object] = objectAngles[object];
-  }
+  ComputeObjectAngles(pos.longitude, objectAngles);
+  std::copy(std::begin(objectAngles), std::end(objectAngles), labelAngles);
 
   DrawWheelFrame(signAngles, cuspAngles, wheel, SingleWheelFrame);
   SpreadGlyphsOnCircle(labelAngles, 1.0);

@@ -7,6 +7,8 @@
 // + wheelRotation, so the zodiac runs counter-clockwise.
 #pragma once
 
+#include "compute/positions.h"
+
 // The centre and the two radius bases of a wheel; a page that is not square
 // gives an elliptical wheel.
 struct WheelGeometry {
@@ -41,6 +43,9 @@ WheelGeometry WheelGeometryOfPage();
 // A point on ring f at a wheel angle: the outer form reaches 1.4 units beyond
 // the radius base, the inner form 0.3 units within it.
 void PointOnRing(const WheelGeometry& wheel, double angle, double f, bool outer, int& x, int& y);
+// Line from ring fa at angle a to ring fb at angle b, each end in its form.
+void DrawRingLine(const WheelGeometry& wheel, double a, double fa, bool outerA, double b, double fb,
+                  bool outerB, int skip);
 // A circle at ring f.
 void DrawRingCircle(const WheelGeometry& wheel, double f);
 
@@ -61,5 +66,12 @@ void DrawWheelFrame(const double* signAngles, const double* cuspAngles, const Wh
 // One ring of objects 0..89; speeds are the daily motions of the ring's chart.
 void DrawWheelObjects(const double* labelAngles, const double* objectAngles, const double* speeds,
                       const WheelGeometry& wheel, const ObjectRings& rings);
+// Turns the wheel for a chart: wheelRotation puts the -X1 or -X2 object, or
+// the chart's Ascendant, at its edge (-J turns the other way); then the angles
+// of the cusps (equal sectors in the house wheel) and of the sign boundaries,
+// entries 1..12.
+void TurnWheel(const PositionSet& chart, double* cuspAngles, double* signAngles);
+// The wheel angles of longitudes 0..89, through house space.
+void ComputeObjectAngles(const double* longitudes, double* objectAngles);
 // The whole single wheel of currentPositions, with the info column.
 void DrawSingleWheel();

@@ -74,6 +74,13 @@ class GraphicsFileTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
     fs::create_directory(folder_ / "ephe");
+    // The charts of the two-chart and multi-wheel runs: one.kv is the chart
+    // of ChartArguments; universal times 16:05, 12:00, 11:00 and 22:00.
+    const char* const charts[4][2] = {{"one.kv", "-qa 6 15 1990 10:05 6 100W 40N"},
+                                      {"two.kv", "-qa 1 1 2000 12:00 0 0E 51N"},
+                                      {"three.kv", "-qa 3 20 1975 6:00 5 75W 40N"},
+                                      {"four.kv", "-qa 11 11 1955 23:00 -1 13E 52N"}};
+    for (const auto& chart : charts) std::ofstream(folder_ / chart[0]) << "@0103\n" << chart[1] << "\n";
   }
   void TearDown() override { fs::remove_all(folder_); }
 

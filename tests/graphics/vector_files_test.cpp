@@ -24,9 +24,35 @@ namespace {
 // The charts every validator sees: fonts, strokes, fonts for signs only,
 // monochrome, reversed, no page fill, the house wheel, a page that is not
 // square, the information line, no labels or aspects, a turned wheel with
-// large glyphs, and the page of a chart kind still to come (the grid).
-const char* const Charts[] = {"",   "-YXf 0",      "-YXf 2", "-Xm",     "-Xr",             "-Xj",
-                              "-w", "-Xw 600 400", "-v0",    "-Xi -Xl", "-X1 Sun -Xs 300", "-g"};
+// large glyphs; then one of each other chart kind: the grids of one and two
+// charts, the wheels of two and four charts, the horizon, polar horizon and
+// orbit charts, the sectors, the month and year calendars, the biorhythm,
+// the ray and ephemeris graphs and the dispositors.
+const char* const Charts[] = {"",
+                              "-YXf 0",
+                              "-YXf 2",
+                              "-Xm",
+                              "-Xr",
+                              "-Xj",
+                              "-w",
+                              "-Xw 600 400",
+                              "-v0",
+                              "-Xi -Xl",
+                              "-X1 Sun -Xs 300",
+                              "-g",
+                              "-m -r0 one.kv two.kv -Xs 300 -YXg 12",
+                              "-r0 one.kv two.kv",
+                              "-r4 -i2 two.kv -i3 three.kv -i4 four.kv -YXf 0",
+                              "-Z -Xj",
+                              "-Z0",
+                              "-S -Xs 300",
+                              "-l",
+                              "-K -YXf 0",
+                              "-Ky",
+                              "-rb one.kv two.kv",
+                              "-7",
+                              "-Ey",
+                              "-j -YXf 0"};
 
 // A binary PPM as rows of RGB triples.
 struct Picture {
