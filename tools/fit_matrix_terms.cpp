@@ -4,131 +4,212 @@
 //   fit_matrix_terms OUTPUT.cpp      (normally src/compute/matrix_terms.cpp)
 //
 // How the table is made:
-//  1. Data. For T (Julian centuries from 1900, as the program counts them, so
-//     that the universal-time Julian day is 2415020 + 36525 T) from -1 to 3,
-//     that is the years 1800 to 2200 which the library's data files cover, one
-//     sample every SampleDays days. The target is the Swiss Ephemeris geometric
-//     heliocentric position, rectangular, on the mean ecliptic and equinox of
-//     date (SEFLG_HELCTR | SEFLG_TRUEPOS | SEFLG_NONUT | SEFLG_XYZ), asked for at
-//     the same universal time the program uses. The program itself supplies the
-//     Kepler orbit of the element rows: ComputeMatrixPlanets about the Sun, less
-//     the corrections compiled into it (so the result does not depend on the
-//     table being replaced). The residual, library minus Kepler orbit, in AU, is
-//     what the blocks y, x and z of each planet must represent. The library's
-//     geometric geocentric position gives each sample's distance and direction
-//     from the Earth: every sum weighs a sample by 1 / distance squared, so that
-//     errors count as the angles they make seen from the Earth.
-//  2. Fixed values. The Jupiter y polynomial (-0.001, -0.0005, 0.0045) with its
-//     three terms and the Pluto y polynomial (-0.0426, 0.073, -0.029) with its
-//     two terms are kept exactly; their value is taken off the residual and only
-//     the remaining terms of those blocks are fitted. Every other block fits its
-//     own polynomial as well.
-//  3. Frequencies. Terms are added one at a time: a periodogram of what the
-//     block still leaves (the cosine and sine pair fitted on a grid of rates
-//     from MinRate to MaxRate degrees a century in steps of GridStep; from
-//     MinRateFixedPolynomial in the two blocks whose polynomial is kept, where
-//     slow terms have to stand in for the polynomial change the data ask for)
-//     picks the rate that removes most, then the whole block is refitted by
-//     nonlinear least squares (Levenberg-Marquardt) of the free polynomial
-//     coefficients, the cosine and sine amplitudes and the rates of all free
-//     terms together.
-//  4. Largest error. With the rates so found held, the polynomials and the
-//     amplitudes of all blocks of a planet are refitted by Lawson's iteratively
-//     reweighted linear least squares (MinimaxRounds rounds, each sample's weight
-//     multiplied by the geocentric angle its x, y, z errors leave across the line
-//     of sight), keeping the fit of the smallest largest angle: the program is
-//     judged by its worst position, not its average one. The pair (a, b) of
-//     a cos(rate T) + b sin(rate T) becomes A cos(rate T + phase) with
-//     A = |(a, b)| and phase = atan2(-b, a).
-//  5. Output. The values are written with PrintDigits significant digits; the
-//     report on standard output gives the fit of every block and the resulting
-//     geocentric error against the library, evaluated from the written values.
+//  1. Truth. The Swiss Ephemeris, its data files where they cover the date
+//     (1800 to 2400) and its built-in theory before: the apparent geocentric
+//     longitude and latitude without nutation and without light deflection
+//     (SEFLG_NONUT | SEFLG_NOGDEFL), what the program's Matrix charts are
+//     checked against, and the geometric heliocentric position of heliocentric
+//     charts (SEFLG_HELCTR | SEFLG_TRUEPOS | SEFLG_NONUT), at the universal
+//     time the program uses. SE_EPHE_PATH is cleared first, since the library
+//     prefers it to the path it is given.
+//  2. Samples. For T (Julian centuries from 1900, as the program counts them,
+//     so that the universal-time Julian day is 2415020 + 36525 T) from FirstT
+//     to LastT, the years 1600 to 2400, one sample every SampleDays days. The
+//     program supplies the Kepler orbit of the element rows and its own Earth:
+//     ComputeMatrixPlanets about the Sun, with each planet's row lent to a
+//     hypothetical body, which has no corrections (so that the result does not
+//     depend on the table being replaced, not even in its rounding). The
+//     program subtracts a light time of 0.0057756 days per AU times the speed
+//     from the geometric longitude; that shift (from the library's distance
+//     and speed) is added to the true longitude, which gives the direction the
+//     corrected orbit, seen from the program's Earth, must point to. The
+//     corrections must move the Kepler orbit onto that line of sight and onto
+//     the one from the Sun to the library's heliocentric position; only the
+//     errors across them count, each as its longitude part over cos(latitude)
+//     and its latitude part, divided by the distance and by the bound that
+//     holds at the date: CoreBound in 1800 to 2200, OuterBound outside. Each
+//     sample thus gives four equations, linear in the polynomials and
+//     amplitudes of the blocks; the root of the sum of the squares of what a
+//     fit leaves of them is its share of the bound. (The distance from the
+//     Earth, which only the speed shown depends on, is left free: held too,
+//     it would cost Pluto its bound.)
+//  3. Kept as given: the Jupiter y polynomial (-0.001, -0.0005, 0.0045) with
+//     its three terms and the Pluto y polynomial (-0.0426, 0.073, -0.029) with
+//     its two terms. Every other block fits its own polynomial.
+//  4. Starting rates. The free terms of every block start as a cluster at the
+//     planet's mean motion n (the rates of its mean anomaly, perihelion and
+//     node in its element row) and n -+ ClusterSpacing degrees a century:
+//     together they follow the slowly changing amplitude of the orbit's error.
+//     In the two blocks whose polynomial is kept a slow term (SlowRate degrees
+//     a century) comes first, to stand in for the polynomial the data ask for.
+//     The remaining terms are added one block after the other: a periodogram
+//     of what is left (the cosine and sine pair of one coordinate fitted on a
+//     grid of rates from MinRate to MaxRate degrees a century in steps of
+//     GridStep; from MinRateGivenPolynomial in the blocks whose polynomial is
+//     kept, where slow terms have to stand in for the polynomial the data ask
+//     for) picks the rate that removes most. After each term all free values
+//     of the planet, rates too, are refitted together by nonlinear least
+//     squares (Levenberg-Marquardt).
+//  5. Largest error. With the rates held, the polynomials and amplitudes are
+//     refitted by Lawson's iteratively reweighted least squares (LawsonRounds
+//     rounds, each sample's weight multiplied by the share it leaves), keeping
+//     the fit of the smallest largest share: the program is judged by its worst
+//     position, not its average one. Then, RateCycles times, the rates are
+//     refitted with the weights of that best fit and Lawson's rounds run
+//     again; a cycle is kept when it lowers the largest share. Every least-
+//     squares sum adds AmplitudeRidge times the number of samples times the
+//     squared amplitudes: near-equal rates with huge opposite amplitudes would
+//     fit as well, but not survive the rounding of the written values.
+//  6. Output. The pair (a, b) of a cos(rate T) + b sin(rate T) becomes
+//     A cos(rate T + phase) with A = |(a, b)| and phase = atan2(-b, a); the
+//     values are written with PrintDigits significant digits. The report on
+//     standard output gives, from the written values, the largest share of
+//     every planet and its largest longitude and latitude errors against the
+//     library, seen from the Earth and from the Sun, every 2 days, in 1600 to
+//     1800, 1800 to 2200 and 2200 to 2400.
 #include <swephexp.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "least_squares.h"
 #include "compute/matrix.h"
 #include "compute/positions.h"
+#include "data/orbital_elements.h"
+#include "shell/constants.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
 #include "shell/text_format.h"
 
 namespace {
 
-constexpr double FirstT = -1.0;
-constexpr double LastT = 3.0;
+constexpr double FirstT = -3.0;
+constexpr double LastT = 5.0;
+constexpr double CoreFirstT = -1.0;
+constexpr double CoreLastT = 3.0;
+constexpr double CoreBound = 0.1;   // degrees
+constexpr double OuterBound = 0.3;  // degrees
 constexpr double SampleDays = 20.0;
-// The periodogram uses every SearchStride-th sample.
-constexpr int SearchStride = 2;
-// Slowest rate of a block with a polynomial of its own (slower terms would only
-// mimic the polynomial), and of a block whose polynomial is kept as given (where
-// slow terms stand in for the polynomial correction the data ask for).
+constexpr double ReportDays = 2.0;
+constexpr double ClusterSpacing = 20.0;
 constexpr double MinRate = 20.0;
-constexpr double MinRateFixedPolynomial = 1.0;
-// Rounds of the reweighting that lowers a planet's largest geocentric angle.
-constexpr int MinimaxRounds = 150;
+constexpr double MinRateGivenPolynomial = 1.0;
+constexpr double SlowRate = 5.0;
 constexpr double MaxRate = 12000.0;
 constexpr double GridStep = 1.0;
+constexpr int LawsonRounds = 100;
+constexpr int RateCycles = 3;
+constexpr double AmplitudeRidge = 1e-5;
 constexpr int PrintDigits = 8;
-constexpr double RadiansPerDegree = 0.017453292519943295;
+constexpr double LightDaysPerAu = 0.0057756;
 
 const char* const PlanetNames[OuterPlanetCount] = {"Jupiter", "Saturn", "Uranus", "Neptune",
                                                    "Pluto"};
 const int SwissBodies[OuterPlanetCount] = {SE_JUPITER, SE_SATURN, SE_URANUS, SE_NEPTUNE,
                                            SE_PLUTO};
 const char BlockNames[3] = {'y', 'x', 'z'};
-const char CoordinateNames[3] = {'x', 'y', 'z'};
+// The coordinate (0 x, 1 y, 2 z) of each block, in the order of the table.
+constexpr int BlockCoordinate[3] = {1, 0, 2};
+
+constexpr int SpanCount = 3;
+const char* const SpanNames[SpanCount] = {"1600-1800", "1800-2200", "2200-2400"};
 
 void Print(const std::string& text) { std::fputs(text.c_str(), stdout); }
 
-double JulianDayOfT(double t) { return 2415020.0 + 36525.0 * t; }
-
-struct Samples {
-  std::vector<double> t;
-  // [planet][coordinate 0 x, 1 y, 2 z][sample]
-  std::vector<double> residual[OuterPlanetCount][3];
-  // [planet][sample]: geocentric distance, AU, and [planet][coordinate][sample]
-  // the geocentric direction as a unit vector
-  std::vector<double> distance[OuterPlanetCount];
-  std::vector<double> direction[OuterPlanetCount][3];
-};
+bool InCoreSpan(double t) { return t >= CoreFirstT && t <= CoreLastT; }
+int SpanOf(double t) { return t < CoreFirstT ? 0 : InCoreSpan(t) ? 1 : 2; }
+// The largest error allowed at T, radians.
+double AllowedAngle(double t) {
+  return (InCoreSpan(t) ? CoreBound : OuterBound) * RadiansPerDegree;
+}
 
 // Heliocentric Kepler orbits of objects 6..10 without their corrections, and
-// the Earth, from the program's own formulas.
+// the Earth, from the program's own formulas. Each planet's element row is
+// lent to one of the hypothetical bodies Cupido to Apollon, which have no
+// corrections, so that the orbit is exactly the program's, whatever table is
+// compiled in (taking the compiled corrections off again would round).
 void ComputeKeplerOrbits(double t, double (&planet)[OuterPlanetCount][3], double (&earth)[3]) {
+  OrbitalElements saved[OuterPlanetCount];
+  for (int k = 0; k < OuterPlanetCount; k++) {
+    saved[k] = OrbitalElementTable[ObjCupido - 21 + k];
+    OrbitalElementTable[ObjCupido - 21 + k] = OrbitalElementTable[ObjJupiter - 2 + k];
+  }
   runState.julianCenturies = t;
   ComputeMatrixPlanets();
   for (int k = 0; k < OuterPlanetCount; k++) {
-    const int object = ObjJupiter + k;
-    double cx = 0.0, cy = 0.0, cz = 0.0;
-    ApplyOuterPlanetTerms(object, cx, cy, cz);
-    planet[k][0] = spaceX[object] - cx;
-    planet[k][1] = spaceY[object] - cy;
-    planet[k][2] = spaceZ[object] - cz;
+    OrbitalElementTable[ObjCupido - 21 + k] = saved[k];
+    planet[k][0] = spaceX[ObjCupido + k];
+    planet[k][1] = spaceY[ObjCupido + k];
+    planet[k][2] = spaceZ[ObjCupido + k];
   }
   earth[0] = spaceX[ObjEarth];
   earth[1] = spaceY[ObjEarth];
   earth[2] = spaceZ[ObjEarth];
 }
 
-bool ComputeLibraryPosition(double t, int body, int32_t flags, double (&xyz)[3]) {
-  double xx[6];
+// The library's apparent geocentric position without nutation and light
+// deflection: longitude, latitude (radians), distance (AU) and speed in
+// longitude (degrees a day).
+struct LibraryPosition {
+  double longitude, latitude, distance, speed;
+};
+
+bool CallLibrary(double t, int body, int32_t flags, double (&xx)[6]) {
   char error[AS_MAXCH];
-  if (swe_calc_ut(JulianDayOfT(t), body, flags | SEFLG_SWIEPH | SEFLG_XYZ, xx, error) < 0) {
+  if (swe_calc_ut(JulianDayFromCenturies(t), body, flags | SEFLG_SWIEPH | SEFLG_NONUT, xx, error) < 0) {
     Print(FormatText("library error: %s\n", error));
     return false;
   }
-  xyz[0] = xx[0];
-  xyz[1] = xx[1];
-  xyz[2] = xx[2];
   return true;
 }
+
+bool ComputeLibraryPosition(double t, int body, LibraryPosition& position) {
+  double xx[6];
+  if (!CallLibrary(t, body, SEFLG_NOGDEFL | SEFLG_SPEED, xx)) return false;
+  position = {xx[0] * RadiansPerDegree, xx[1] * RadiansPerDegree, xx[2], xx[3]};
+  return true;
+}
+
+// The line of sight the corrected orbit must point along: the true direction
+// moved forward by the light time the program takes off again.
+void LineOfSight(const LibraryPosition& position, double& longitude, double& latitude) {
+  longitude = position.longitude +
+              LightDaysPerAu * position.distance * position.speed * RadiansPerDegree;
+  latitude = position.latitude;
+}
+
+// One sample of one planet: the four equations of step 2, the errors across
+// the line of sight from the Earth and across the one from the Sun, each to
+// the east and to the north. A correction c (AU) leaves the errors
+// target[e] - axis[e] . c, as shares of the bound.
+constexpr int EquationCount = 4;
+struct SampleRow {
+  double axis[EquationCount][3];
+  double target[EquationCount];
+};
+
+// Equations e and e + 1 of a row: the east and north errors, as angles over
+// `scale` (the distance times the bound), of a line of sight at the longitude
+// and latitude; the east one in degrees of longitude.
+void AddAcross(SampleRow& row, int e, double longitude, double latitude, double scale) {
+  const double east[3] = {-std::sin(longitude), std::cos(longitude), 0.0};
+  const double north[3] = {-std::sin(latitude) * std::cos(longitude),
+                           -std::sin(latitude) * std::sin(longitude), std::cos(latitude)};
+  for (int c = 0; c < 3; c++) {
+    row.axis[e][c] = east[c] / (scale * std::cos(latitude));
+    row.axis[e + 1][c] = north[c] / scale;
+  }
+}
+
+struct Samples {
+  std::vector<double> t;
+  std::vector<SampleRow> rows[OuterPlanetCount];
+};
 
 bool CollectSamples(Samples& samples) {
   const int count = static_cast<int>(std::floor((LastT - FirstT) * 36525.0 / SampleDays)) + 1;
@@ -138,116 +219,282 @@ bool CollectSamples(Samples& samples) {
     ComputeKeplerOrbits(t, kepler, earth);
     samples.t.push_back(t);
     for (int k = 0; k < OuterPlanetCount; k++) {
-      double library[3];
-      if (!ComputeLibraryPosition(t, SwissBodies[k], SEFLG_HELCTR | SEFLG_TRUEPOS | SEFLG_NONUT,
-                                  library)) {
+      LibraryPosition position;
+      if (!ComputeLibraryPosition(t, SwissBodies[k], position)) return false;
+      double lon, lat;
+      LineOfSight(position, lon, lat);
+      double helio[6];
+      if (!CallLibrary(t, SwissBodies[k], SEFLG_HELCTR | SEFLG_TRUEPOS | SEFLG_XYZ, helio)) {
         return false;
       }
-      for (int c = 0; c < 3; c++) samples.residual[k][c].push_back(library[c] - kepler[k][c]);
-      double geocentric[3];
-      if (!ComputeLibraryPosition(t, SwissBodies[k], SEFLG_TRUEPOS | SEFLG_NONUT, geocentric)) {
-        return false;
+      const double rho = position.distance;
+      const double u[3] = {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon),
+                           std::sin(lat)};
+      const double r = std::hypot(helio[0], helio[1], helio[2]);
+      const double helioLon = std::atan2(helio[1], helio[0]);
+      const double helioLat = std::asin(helio[2] / r);
+      const double allowed = AllowedAngle(t);
+      SampleRow row;
+      AddAcross(row, 0, lon, lat, rho * allowed);
+      AddAcross(row, 2, helioLon, helioLat, r * allowed);
+      for (int e = 0; e < EquationCount; e++) {
+        row.target[e] = 0.0;
+        for (int c = 0; c < 3; c++) {
+          // From the Earth: the planet on the line of sight at the library's
+          // distance; from the Sun: the library's heliocentric position; each
+          // less the Kepler orbit.
+          const double truth = e < 2 ? earth[c] + rho * u[c] : helio[c];
+          row.target[e] += row.axis[e][c] * (truth - kepler[k][c]);
+        }
       }
-      const double rho = std::hypot(geocentric[0], geocentric[1], geocentric[2]);
-      samples.distance[k].push_back(rho);
-      for (int c = 0; c < 3; c++) samples.direction[k][c].push_back(geocentric[c] / rho);
+      samples.rows[k].push_back(row);
     }
   }
   return true;
 }
 
-// The samples of one block: times, the values to fit and the weight of each
-// sample in the least-squares sums.
-struct FitData {
-  std::vector<double> t, y, weight;
+struct Term {
+  double amplitude, rate, phase;
 };
 
-// One block being fitted: free polynomial (or none) plus free terms
-// a cos(rate T) + b sin(rate T), rate in degrees a century.
+// A block as the table holds it.
+struct Block {
+  double polynomial[3];
+  std::vector<Term> terms;
+};
+
+double EvaluateBlock(const Block& block, double t) {
+  double v = block.polynomial[0] + block.polynomial[1] * t + block.polynomial[2] * t * t;
+  for (const Term& term : block.terms) {
+    v += term.amplitude * std::cos((term.rate * t + term.phase) * RadiansPerDegree);
+  }
+  return v;
+}
+
+// A fitted term a cos(rate T) + b sin(rate T).
+struct FreeTerm {
+  double a, b, rate;
+};
+
+// One block being fitted: the part kept as given, its free polynomial (or
+// none) and its free terms.
 struct BlockModel {
-  bool freePolynomial = true;
-  double minRate = MinRate;
+  int coordinate;
+  int termCount;  // the block's terms, the given ones included
+  bool freePolynomial;
+  double minRate;
+  Block given;
   double polynomial[3] = {0.0, 0.0, 0.0};
-  std::vector<double> a, b, rate;
+  std::vector<FreeTerm> terms;
 
   double Evaluate(double t) const {
-    double v = polynomial[0] + polynomial[1] * t + polynomial[2] * t * t;
-    for (size_t j = 0; j < rate.size(); j++) {
-      const double arg = rate[j] * RadiansPerDegree * t;
-      v += a[j] * std::cos(arg) + b[j] * std::sin(arg);
+    double v = EvaluateBlock(given, t);
+    if (freePolynomial) v += polynomial[0] + polynomial[1] * t + polynomial[2] * t * t;
+    for (const FreeTerm& term : terms) {
+      const double arg = term.rate * RadiansPerDegree * t;
+      v += term.a * std::cos(arg) + term.b * std::sin(arg);
     }
     return v;
   }
 };
 
-double WeightedSumOfSquares(const BlockModel& model, const FitData& data) {
-  double s = 0.0;
-  for (size_t i = 0; i < data.t.size(); i++) {
-    const double r = data.y[i] - model.Evaluate(data.t[i]);
-    s += data.weight[i] * r * r;
+// All blocks of one planet with its samples and their weights.
+struct PlanetFit {
+  std::vector<BlockModel> blocks;
+  const std::vector<double>* t;
+  const std::vector<SampleRow>* rows;
+  std::vector<double> weight;
+};
+
+// What the blocks leave of sample i, as shares of the bound.
+void LeftErrors(const PlanetFit& fit, size_t i, double (&left)[EquationCount]) {
+  const SampleRow& row = (*fit.rows)[i];
+  double value[3] = {0.0, 0.0, 0.0};
+  for (const BlockModel& block : fit.blocks) value[block.coordinate] = block.Evaluate((*fit.t)[i]);
+  for (int e = 0; e < EquationCount; e++) {
+    left[e] = row.target[e];
+    for (int c = 0; c < 3; c++) left[e] -= row.axis[e][c] * value[c];
   }
+}
+
+double SumOfSquares(const double (&left)[EquationCount]) {
+  double s = 0.0;
+  for (double v : left) s += v * v;
   return s;
 }
 
-// Weighted least squares by Levenberg-Marquardt over the free polynomial, the
-// amplitudes and, when fitRates is set, the rates; with the rates kept it is
-// the linear fit and ends after a step or two.
-void RefitBlock(BlockModel& model, const FitData& data, bool fitRates) {
-  const int polyCount = model.freePolynomial ? 3 : 0;
-  const int terms = static_cast<int>(model.rate.size());
-  const int n = polyCount + 3 * terms;
+double LeftShare(const PlanetFit& fit, size_t i) {
+  double left[EquationCount];
+  LeftErrors(fit, i, left);
+  return std::sqrt(SumOfSquares(left));
+}
+
+double LargestLeftShare(const PlanetFit& fit) {
+  double worst = 0.0;
+  for (size_t i = 0; i < fit.t->size(); i++) worst = std::max(worst, LeftShare(fit, i));
+  return worst;
+}
+
+double RidgeScale(const PlanetFit& fit) {
+  return AmplitudeRidge * static_cast<double>(fit.t->size());
+}
+
+// The weighted sum of squares the fits lower, ridge included.
+double Objective(const PlanetFit& fit) {
+  double s = 0.0;
+  for (size_t i = 0; i < fit.t->size(); i++) {
+    double left[EquationCount];
+    LeftErrors(fit, i, left);
+    s += fit.weight[i] * SumOfSquares(left);
+  }
+  double amplitudes = 0.0;
+  for (const BlockModel& block : fit.blocks) {
+    for (const FreeTerm& term : block.terms) amplitudes += term.a * term.a + term.b * term.b;
+  }
+  return s + RidgeScale(fit) * amplitudes;
+}
+
+// The free values in one list, in the order polynomial, then a, b, rate of
+// each term, block by block; `isRate` and `isAmplitude` mark their kinds.
+struct Parameters {
+  std::vector<double> value;
+  std::vector<int> block;
+  std::vector<bool> isRate, isAmplitude;
+};
+
+Parameters Collect(const PlanetFit& fit) {
+  Parameters p;
+  auto add = [&](double v, int block, bool rate, bool amplitude) {
+    p.value.push_back(v);
+    p.block.push_back(block);
+    p.isRate.push_back(rate);
+    p.isAmplitude.push_back(amplitude);
+  };
+  for (size_t b = 0; b < fit.blocks.size(); b++) {
+    const BlockModel& block = fit.blocks[b];
+    if (block.freePolynomial) {
+      for (int c = 0; c < 3; c++) add(block.polynomial[c], static_cast<int>(b), false, false);
+    }
+    for (const FreeTerm& term : block.terms) {
+      add(term.a, static_cast<int>(b), false, true);
+      add(term.b, static_cast<int>(b), false, true);
+      add(term.rate, static_cast<int>(b), true, false);
+    }
+  }
+  return p;
+}
+
+void Scatter(PlanetFit& fit, const std::vector<double>& value) {
+  size_t q = 0;
+  for (BlockModel& block : fit.blocks) {
+    if (block.freePolynomial) {
+      for (int c = 0; c < 3; c++) block.polynomial[c] = value[q++];
+    }
+    for (FreeTerm& term : block.terms) {
+      term.a = value[q++];
+      term.b = value[q++];
+      term.rate = std::clamp(value[q++], block.minRate, MaxRate);
+    }
+  }
+}
+
+// The derivatives of the block values by each free value at time t: the
+// polynomial powers, the cosine and sine, and for the rates the change of the
+// term (zero when the rates are held).
+void Derivatives(const PlanetFit& fit, double t, bool fitRates, std::vector<double>& d) {
+  size_t q = 0;
+  for (const BlockModel& block : fit.blocks) {
+    if (block.freePolynomial) {
+      d[q++] = 1.0;
+      d[q++] = t;
+      d[q++] = t * t;
+    }
+    for (const FreeTerm& term : block.terms) {
+      const double arg = term.rate * RadiansPerDegree * t;
+      const double c = std::cos(arg), s = std::sin(arg);
+      d[q++] = c;
+      d[q++] = s;
+      d[q++] = fitRates ? RadiansPerDegree * t * (-term.a * s + term.b * c) : 0.0;
+    }
+  }
+}
+
+// Weighted least squares of all free values of the planet by Levenberg-
+// Marquardt; with the rates held, the linear fit in one step.
+void Refit(PlanetFit& fit, bool fitRates) {
+  Parameters p = Collect(fit);
+  const int n = static_cast<int>(p.value.size());
+  const double ridge = RidgeScale(fit);
   double lambda = 1e-3;
-  double current = WeightedSumOfSquares(model, data);
+  double current = Objective(fit);
+  std::vector<int> coordinate(n);
+  for (int u = 0; u < n; u++) coordinate[u] = fit.blocks[p.block[u]].coordinate;
+  std::vector<double> d(n), jtj(n * n), jtr(n);
   for (int iteration = 0; iteration < 100; iteration++) {
-    std::vector<double> jtj(n * n, 0.0), jtr(n, 0.0), row(n);
-    for (size_t i = 0; i < data.t.size(); i++) {
-      const double ti = data.t[i];
-      int p = 0;
-      if (polyCount) {
-        row[p++] = 1.0;
-        row[p++] = ti;
-        row[p++] = ti * ti;
+    std::fill(jtj.begin(), jtj.end(), 0.0);
+    std::fill(jtr.begin(), jtr.end(), 0.0);
+    for (size_t i = 0; i < fit.t->size(); i++) {
+      const SampleRow& row = (*fit.rows)[i];
+      Derivatives(fit, (*fit.t)[i], fitRates, d);
+      double errors[EquationCount];
+      LeftErrors(fit, i, errors);
+      const double w = fit.weight[i];
+      // A value of the block of coordinate c with derivative d enters
+      // equation e as axis[e][c] d.
+      double cross[3][3] = {}, left[3] = {};
+      for (int e = 0; e < EquationCount; e++) {
+        for (int a = 0; a < 3; a++) {
+          left[a] += w * row.axis[e][a] * errors[e];
+          for (int b = 0; b < 3; b++) cross[a][b] += w * row.axis[e][a] * row.axis[e][b];
+        }
       }
-      for (int j = 0; j < terms; j++) {
-        const double arg = model.rate[j] * RadiansPerDegree * ti;
-        const double c = std::cos(arg), s = std::sin(arg);
-        row[p++] = c;
-        row[p++] = s;
-        row[p++] = fitRates ? RadiansPerDegree * ti * (-model.a[j] * s + model.b[j] * c) : 0.0;
-      }
-      const double w = data.weight[i];
-      const double r = data.y[i] - model.Evaluate(ti);
       for (int u = 0; u < n; u++) {
-        jtr[u] += w * row[u] * r;
-        for (int v = 0; v <= u; v++) jtj[u * n + v] += w * row[u] * row[v];
+        if (d[u] == 0.0) continue;
+        const double* crossU = cross[coordinate[u]];
+        jtr[u] += d[u] * left[coordinate[u]];
+        double* jtjU = &jtj[u * n];
+        for (int v = 0; v <= u; v++) jtjU[v] += d[u] * d[v] * crossU[coordinate[v]];
       }
     }
     for (int u = 0; u < n; u++) {
+      if (p.isAmplitude[u]) {
+        jtj[u * n + u] += ridge;
+        jtr[u] -= ridge * p.value[u];
+      }
       for (int v = 0; v < u; v++) jtj[v * n + u] = jtj[u * n + v];
+    }
+    if (!fitRates) {
+      // Linear in the values fitted: one step from anywhere is the solution.
+      for (int u = 0; u < n; u++) jtj[u * n + u] += 1e-30;
+      if (!SolveSymmetric(jtj, jtr, n)) return;
+      std::vector<double> value = p.value;
+      for (int u = 0; u < n; u++) {
+        if (!p.isRate[u]) value[u] += jtr[u];
+      }
+      Scatter(fit, value);
+      return;
     }
     bool improved = false;
     for (int attempt = 0; attempt < 30 && !improved; attempt++) {
       std::vector<double> a = jtj, step = jtr;
-      // The tiny ridge keeps a column of zeros (a rate held, or a new term of
-      // zero amplitude) from making the system singular.
+      // The tiny ridge keeps a column of zeros (a rate held) from making the
+      // system singular.
       for (int u = 0; u < n; u++) a[u * n + u] = a[u * n + u] * (1.0 + lambda) + 1e-30;
       if (!SolveSymmetric(a, step, n)) {
         lambda *= 10.0;
         continue;
       }
-      BlockModel trial = model;
-      int p = 0;
-      for (int c = 0; c < polyCount; c++) trial.polynomial[c] += step[p++];
-      for (int j = 0; j < terms; j++) {
-        trial.a[j] += step[p++];
-        trial.b[j] += step[p++];
-        const double rateStep = step[p++];
-        if (fitRates) trial.rate[j] = std::clamp(trial.rate[j] + rateStep, model.minRate, MaxRate);
+      PlanetFit trial = fit;
+      std::vector<double> value = p.value;
+      for (int u = 0; u < n; u++) {
+        if (fitRates || !p.isRate[u]) value[u] += step[u];
       }
-      const double s = WeightedSumOfSquares(trial, data);
+      Scatter(trial, value);
+      const double s = Objective(trial);
       if (s < current) {
         const double gain = (current - s) / current;
-        model = trial;
+        fit.blocks = trial.blocks;
+        p = Collect(fit);
         current = s;
         lambda = std::max(lambda / 10.0, 1e-12);
         improved = true;
@@ -260,239 +507,242 @@ void RefitBlock(BlockModel& model, const FitData& data, bool fitRates) {
   }
 }
 
-struct Candidate {
-  double rate, a, b;
-};
-
-// Periodogram of what the block leaves: the rate whose cosine and sine pair
-// takes most off the remainder, with that pair's amplitudes.
-Candidate FindStrongestTerm(const BlockModel& model, const FitData& data) {
-  std::vector<double> ts, rs;
-  for (size_t i = 0; i < data.t.size(); i += SearchStride) {
-    ts.push_back(data.t[i]);
-    rs.push_back(data.y[i] - model.Evaluate(data.t[i]));
+// Periodogram of what the planet leaves, for the coordinate of one block: the
+// rate whose cosine and sine pair takes most off the weighted remainder.
+double FindStrongestRate(const PlanetFit& fit, const BlockModel& block) {
+  const std::vector<double>& t = *fit.t;
+  const size_t count = t.size();
+  std::vector<double> gain(count), left(count);
+  for (size_t i = 0; i < count; i++) {
+    const SampleRow& row = (*fit.rows)[i];
+    double errors[EquationCount];
+    LeftErrors(fit, i, errors);
+    const int c = block.coordinate;
+    // A change v of the coordinate leaves errors[e] - axis[e][c] v: their
+    // weighted sum of squares falls by 2 v left - v^2 gain.
+    gain[i] = left[i] = 0.0;
+    for (int e = 0; e < EquationCount; e++) {
+      gain[i] += fit.weight[i] * row.axis[e][c] * row.axis[e][c];
+      left[i] += fit.weight[i] * row.axis[e][c] * errors[e];
+    }
   }
-  const double dt = ts.size() > 1 ? ts[1] - ts[0] : 0.0;
-  Candidate best{model.minRate, 0.0, 0.0};
-  double bestGain = -1.0;
-  for (double rate = model.minRate; rate <= MaxRate; rate += GridStep) {
+  const double dt = count > 1 ? t[1] - t[0] : 0.0;
+  double bestRate = block.minRate, bestGain = -1.0;
+  for (double rate = block.minRate; rate <= MaxRate; rate += GridStep) {
     // Uniform samples: the cosine and sine advance by one fixed rotation.
     const double w = rate * RadiansPerDegree;
     const double stepC = std::cos(w * dt), stepS = std::sin(w * dt);
-    double c = std::cos(w * ts[0]), s = std::sin(w * ts[0]);
-    double cc = 0, ss = 0, cs = 0, rc = 0, rsn = 0;
-    for (size_t i = 0; i < ts.size(); i++) {
-      cc += c * c;
-      ss += s * s;
-      cs += c * s;
-      rc += rs[i] * c;
-      rsn += rs[i] * s;
+    double c = std::cos(w * t[0]), s = std::sin(w * t[0]);
+    double cc = 0, ss = 0, cs = 0, rc = 0, rs = 0;
+    for (size_t i = 0; i < count; i++) {
+      cc += gain[i] * c * c;
+      ss += gain[i] * s * s;
+      cs += gain[i] * c * s;
+      rc += left[i] * c;
+      rs += left[i] * s;
       const double nc = c * stepC - s * stepS;
       s = s * stepC + c * stepS;
       c = nc;
     }
     const double det = cc * ss - cs * cs;
     if (det <= 0.0) continue;
-    const double a = (rc * ss - rsn * cs) / det, b = (rsn * cc - rc * cs) / det;
-    const double gain = a * rc + b * rsn;
-    if (gain > bestGain) {
-      bestGain = gain;
-      best = {rate, a, b};
+    const double a = (rc * ss - rs * cs) / det, b = (rs * cc - rc * cs) / det;
+    const double g = a * rc + b * rs;
+    if (g > bestGain) {
+      bestGain = g;
+      bestRate = rate;
     }
   }
-  return best;
+  return bestRate;
 }
 
-void AddStrongestTerm(BlockModel& model, const FitData& data) {
-  const Candidate term = FindStrongestTerm(model, data);
-  model.rate.push_back(term.rate);
-  model.a.push_back(term.a);
-  model.b.push_back(term.b);
-  RefitBlock(model, data, true);
+// Step 5's Lawson rounds, rates held; the fit and the weights of the smallest
+// largest share are kept.
+double MinimizeLargestShare(PlanetFit& fit) {
+  const size_t count = fit.t->size();
+  std::fill(fit.weight.begin(), fit.weight.end(), 1.0);
+  Refit(fit, false);
+  PlanetFit best = fit;
+  double bestWorst = LargestLeftShare(fit);
+  for (int round = 0; round < LawsonRounds; round++) {
+    double sum = 0.0;
+    for (size_t i = 0; i < count; i++) {
+      fit.weight[i] *= LeftShare(fit, i) / bestWorst + 1e-6;
+      sum += fit.weight[i];
+    }
+    for (double& w : fit.weight) w *= static_cast<double>(count) / sum;
+    Refit(fit, false);
+    const double worst = LargestLeftShare(fit);
+    if (worst < bestWorst) {
+      bestWorst = worst;
+      best = fit;
+    }
+  }
+  fit = best;
+  return bestWorst;
 }
 
-struct Term {
-  double amplitude, rate, phase;
-};
+// Mean motion of a planet in its element row, degrees a century.
+double MeanMotion(int object) {
+  const OrbitalElements& row = OrbitalElementTable[object - 2];
+  return row.meanAnomaly[1] + row.perihelion[1] + row.ascendingNode[1];
+}
 
-struct Block {
-  double polynomial[3];
-  std::vector<Term> terms;
-};
+// Steps 3 to 5 for planet k.
+PlanetFit FitPlanet(const Samples& samples, int k) {
+  PlanetFit fit{{}, &samples.t, &samples.rows[k], std::vector<double>(samples.t.size(), 1.0)};
+  const int terms = OuterPlanetTermCountTable[k];
+  const int blockCount = k == 0 ? 2 : 3;
+  int index = OuterPlanetTermOffsetTable[k];
+  for (int b = 0; b < blockCount; b++) {
+    BlockModel block;
+    block.coordinate = BlockCoordinate[b];
+    block.termCount = b == 2 ? terms - 1 : terms;
+    const bool given = b == 0 && (k == 0 || k == 4);
+    const int givenTerms = !given ? 0 : k == 0 ? 3 : 2;
+    block.freePolynomial = !given;
+    block.minRate = given ? MinRateGivenPolynomial : MinRate;
+    block.given = {{0.0, 0.0, 0.0}, {}};
+    if (given) {
+      for (int c = 0; c < 3; c++) block.given.polynomial[c] = OuterPlanetTermTable[index + c];
+      for (int j = 0; j < givenTerms; j++) {
+        const int q = index + 3 + 3 * j;
+        block.given.terms.push_back(
+            {OuterPlanetTermTable[q], OuterPlanetTermTable[q + 1], OuterPlanetTermTable[q + 2]});
+      }
+    }
+    const double n = MeanMotion(ObjJupiter + k);
+    std::vector<double> start;
+    if (given) start.push_back(SlowRate);
+    for (double rate : {n, n - ClusterSpacing, n + ClusterSpacing}) start.push_back(rate);
+    for (int j = givenTerms; j < block.termCount && j - givenTerms < static_cast<int>(start.size());
+         j++) {
+      block.terms.push_back({0.0, 0.0, start[j - givenTerms]});
+    }
+    fit.blocks.push_back(block);
+    index += 3 + 3 * block.termCount;
+  }
+  Refit(fit, true);
+  for (bool added = true; added;) {
+    added = false;
+    for (BlockModel& block : fit.blocks) {
+      if (static_cast<int>(block.given.terms.size() + block.terms.size()) >= block.termCount) {
+        continue;
+      }
+      block.terms.push_back({0.0, 0.0, FindStrongestRate(fit, block)});
+      Refit(fit, true);
+      added = true;
+    }
+  }
+  double bestWorst = MinimizeLargestShare(fit);
+  for (int cycle = 0; cycle < RateCycles; cycle++) {
+    PlanetFit trial = fit;
+    Refit(trial, true);
+    const double worst = MinimizeLargestShare(trial);
+    if (worst < bestWorst) {
+      bestWorst = worst;
+      fit = trial;
+    }
+  }
+  return fit;
+}
 
 // Rounds to the printed number of significant digits, so that the report
 // describes exactly the table that is written.
 double RoundPrinted(double v) { return std::stod(FormatText("%.*g", PrintDigits, v)); }
 
-double EvaluateBlock(const Block& block, double t) {
-  double v = block.polynomial[0] + block.polynomial[1] * t + block.polynomial[2] * t * t;
-  for (const Term& term : block.terms) {
-    v += term.amplitude * std::cos((term.rate * t + term.phase) * RadiansPerDegree);
-  }
-  return v;
-}
-
-// Converts a fitted model to the terms of the table, rounded as printed, behind
-// the values kept as given.
-Block FinishBlock(const Block& fixedPart, const BlockModel& model) {
-  Block block = fixedPart;
+// Converts a fitted block to the terms of the table, rounded as printed,
+// behind the values kept as given.
+Block FinishBlock(const BlockModel& model) {
+  Block block = model.given;
   if (model.freePolynomial) {
     for (int c = 0; c < 3; c++) block.polynomial[c] = RoundPrinted(model.polynomial[c]);
   }
-  for (size_t j = 0; j < model.rate.size(); j++) {
+  for (const FreeTerm& term : model.terms) {
     // a cos(w T) + b sin(w T) = A cos(w T + phase), A = |(a, b)|, phase = atan2(-b, a).
-    const double amplitude = std::hypot(model.a[j], model.b[j]);
-    const double phase = std::atan2(-model.b[j], model.a[j]) / RadiansPerDegree;
+    const double amplitude = std::hypot(term.a, term.b);
+    const double phase = std::atan2(-term.b, term.a) / RadiansPerDegree;
     block.terms.push_back(
-        {RoundPrinted(amplitude), RoundPrinted(model.rate[j]), RoundPrinted(phase)});
+        {RoundPrinted(amplitude), RoundPrinted(term.rate), RoundPrinted(phase)});
   }
   return block;
 }
 
-// One block of a planet on its way through the fit.
-struct BlockFit {
-  int coordinate;  // 0 x, 1 y, 2 z
-  Block fixedPart;
-  BlockModel model;
-  FitData data;
-};
-
-// Steps 2 and 3 for one block of `termCount` terms; the first `fixedTerms`
-// terms and, when fixedPolynomial, the polynomial are taken from the compiled
-// table unchanged. Samples weigh 1 / distance squared, so that errors count as
-// the angles they make seen from the Earth.
-BlockFit FitBlockRates(const Samples& samples, int k, int coordinate, int termCount,
-                       int tableIndex, bool fixedPolynomial, int fixedTerms) {
-  BlockFit fit{coordinate, {{0.0, 0.0, 0.0}, {}}, {}, {}};
-  if (fixedPolynomial) {
-    for (int c = 0; c < 3; c++) fit.fixedPart.polynomial[c] = OuterPlanetTermTable[tableIndex + c];
-  }
-  for (int j = 0; j < fixedTerms; j++) {
-    const int q = tableIndex + 3 + 3 * j;
-    fit.fixedPart.terms.push_back(
-        {OuterPlanetTermTable[q], OuterPlanetTermTable[q + 1], OuterPlanetTermTable[q + 2]});
-  }
-  const size_t count = samples.t.size();
-  fit.data = {samples.t, std::vector<double>(count), std::vector<double>(count)};
-  for (size_t i = 0; i < count; i++) {
-    fit.data.y[i] = samples.residual[k][coordinate][i] - EvaluateBlock(fit.fixedPart, samples.t[i]);
-    fit.data.weight[i] = 1.0 / (samples.distance[k][i] * samples.distance[k][i]);
-  }
-  fit.model.freePolynomial = !fixedPolynomial;
-  fit.model.minRate = fixedPolynomial ? MinRateFixedPolynomial : MinRate;
-  RefitBlock(fit.model, fit.data, true);
-  for (int j = fixedTerms; j < termCount; j++) AddStrongestTerm(fit.model, fit.data);
-  return fit;
-}
-
-// Angle in radians, seen from the Earth, of what the planet's blocks leave of
-// its residual at sample i (a coordinate without a block keeps its residual).
-double LeftAngle(const std::vector<BlockFit>& fits, const Samples& samples, int k, size_t i) {
-  double left[3];
-  for (int c = 0; c < 3; c++) left[c] = samples.residual[k][c][i];
-  for (const BlockFit& fit : fits) {
-    left[fit.coordinate] = fit.data.y[i] - fit.model.Evaluate(samples.t[i]);
-  }
-  double along = 0.0;
-  for (int c = 0; c < 3; c++) along += left[c] * samples.direction[k][c][i];
-  double across = 0.0;
-  for (int c = 0; c < 3; c++) {
-    const double d = left[c] - along * samples.direction[k][c][i];
-    across += d * d;
-  }
-  return std::sqrt(across) / samples.distance[k][i];
-}
-
-double LargestLeftAngle(const std::vector<BlockFit>& fits, const Samples& samples, int k) {
+// The largest share of the written blocks on the fitted samples.
+double WrittenLargestShare(const Samples& samples, int k, const std::array<Block, 3>& blocks,
+                           int blockCount) {
   double worst = 0.0;
   for (size_t i = 0; i < samples.t.size(); i++) {
-    worst = std::max(worst, LeftAngle(fits, samples, k, i));
+    const SampleRow& row = samples.rows[k][i];
+    double left[EquationCount];
+    for (int e = 0; e < EquationCount; e++) {
+      left[e] = row.target[e];
+      for (int b = 0; b < blockCount; b++) {
+        left[e] -= row.axis[e][BlockCoordinate[b]] * EvaluateBlock(blocks[b], samples.t[i]);
+      }
+    }
+    worst = std::max(worst, std::sqrt(SumOfSquares(left)));
   }
   return worst;
 }
 
-// Step 4, for all blocks of a planet together: Lawson's iteration towards the
-// smallest largest angle. With the rates held, one weight per sample is
-// multiplied by the angle left there and every block refitted by weighted
-// linear least squares; the fits of the smallest largest angle seen are kept.
-void MinimizeLargestAngle(std::vector<BlockFit>& fits, const Samples& samples, int k) {
-  const size_t count = samples.t.size();
-  std::vector<double> lawson(count, 1.0);
-  std::vector<BlockFit> best = fits;
-  double bestWorst = LargestLeftAngle(fits, samples, k);
-  for (int round = 0; round < MinimaxRounds; round++) {
-    double sum = 0.0;
-    for (size_t i = 0; i < count; i++) {
-      lawson[i] *= LeftAngle(fits, samples, k, i) / bestWorst + 1e-6;
-      sum += lawson[i];
-    }
-    for (double& w : lawson) w *= static_cast<double>(count) / sum;
-    for (BlockFit& fit : fits) {
-      for (size_t i = 0; i < count; i++) {
-        fit.data.weight[i] = lawson[i] / (samples.distance[k][i] * samples.distance[k][i]);
-      }
-      RefitBlock(fit.model, fit.data, false);
-    }
-    const double worst = LargestLeftAngle(fits, samples, k);
-    if (worst < bestWorst) {
-      bestWorst = worst;
-      best = fits;
-    }
-  }
-  fits = best;
-}
-
-void ReportBlockFit(int k, int c, const Block& block, const Samples& samples) {
-  double sum = 0.0, worst = 0.0, before = 0.0;
-  const std::vector<double>& residual = samples.residual[k][c];
-  for (size_t i = 0; i < samples.t.size(); i++) {
-    const double r = residual[i] - EvaluateBlock(block, samples.t[i]);
-    sum += r * r;
-    before = std::max(before, std::fabs(residual[i]));
-    worst = std::max(worst, std::fabs(r));
-  }
-  Print(FormatText("%-8s %c: Kepler residual up to %.5f AU; after the block rms %.6f, max %.6f AU\n",
-                   PlanetNames[k], CoordinateNames[c], before,
-                   std::sqrt(sum / samples.t.size()), worst));
-}
-
-// Geocentric error of the corrected orbits (library geometric positions
-// against corrected orbit less the program's Earth), every 2 days.
-void ReportGeocentricError(const std::array<Block, 3> (&blocks)[OuterPlanetCount]) {
-  const int count = static_cast<int>((LastT - FirstT) * 36525.0 / 2.0) + 1;
-  double worst[OuterPlanetCount] = {}, sum[OuterPlanetCount] = {};
-  double worstT[OuterPlanetCount] = {};
+// Longitude and latitude errors of the corrected orbits seen from the
+// program's Earth, less the program's light time, and seen from the Sun,
+// against the library, every ReportDays days, for each span; the light time
+// takes the library's speed.
+void ReportErrors(const std::array<Block, 3> (&blocks)[OuterPlanetCount]) {
+  const int count = static_cast<int>((LastT - FirstT) * 36525.0 / ReportDays) + 1;
+  double worstLongitude[OuterPlanetCount][SpanCount] = {};
+  double worstLatitude[OuterPlanetCount][SpanCount] = {};
+  double worstHelioLongitude[OuterPlanetCount][SpanCount] = {};
+  double worstHelioLatitude[OuterPlanetCount][SpanCount] = {};
+  auto gap = [](double a, double b) {
+    return std::fabs(std::remainder(a - b, TwoPi)) * DegreesPerRadian;
+  };
   for (int i = 0; i < count; i++) {
-    const double t = FirstT + i * 2.0 / 36525.0;
+    const double t = FirstT + i * ReportDays / 36525.0;
+    const int span = SpanOf(t);
     double kepler[OuterPlanetCount][3], earth[3];
     ComputeKeplerOrbits(t, kepler, earth);
     for (int k = 0; k < OuterPlanetCount; k++) {
-      double library[3];
-      if (!ComputeLibraryPosition(t, SwissBodies[k], SEFLG_TRUEPOS | SEFLG_NONUT, library)) return;
-      double g[3];
-      for (int c = 0; c < 3; c++) {
-        const bool hasBlock = !(k == 0 && c == 2);
-        const int block = c == 0 ? 1 : c == 1 ? 0 : 2;
-        g[c] = kepler[k][c] + (hasBlock ? EvaluateBlock(blocks[k][block], t) : 0.0) - earth[c];
+      LibraryPosition position;
+      if (!ComputeLibraryPosition(t, SwissBodies[k], position)) return;
+      double helio[6];
+      if (!CallLibrary(t, SwissBodies[k], SEFLG_HELCTR | SEFLG_TRUEPOS, helio)) return;
+      double h[3], g[3];
+      for (int c = 0; c < 3; c++) h[c] = kepler[k][c];
+      for (int b = 0; b < (k == 0 ? 2 : 3); b++) {
+        h[BlockCoordinate[b]] += EvaluateBlock(blocks[k][b], t);
       }
-      const double dot = g[0] * library[0] + g[1] * library[1] + g[2] * library[2];
-      const double cx = g[1] * library[2] - g[2] * library[1];
-      const double cy = g[2] * library[0] - g[0] * library[2];
-      const double cz = g[0] * library[1] - g[1] * library[0];
-      const double angle = std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), dot) /
-                           RadiansPerDegree;
-      sum[k] += angle * angle;
-      if (angle > worst[k]) {
-        worst[k] = angle;
-        worstT[k] = t;
-      }
+      for (int c = 0; c < 3; c++) g[c] = h[c] - earth[c];
+      const double lightTime =
+          LightDaysPerAu * position.distance * position.speed * RadiansPerDegree;
+      const double longitude = std::atan2(g[1], g[0]) - lightTime;
+      const double latitude = std::atan2(g[2], std::hypot(g[0], g[1]));
+      worstLongitude[k][span] =
+          std::max(worstLongitude[k][span], gap(longitude, position.longitude));
+      worstLatitude[k][span] = std::max(worstLatitude[k][span], gap(latitude, position.latitude));
+      const double helioLongitude = std::atan2(h[1], h[0]);
+      const double helioLatitude = std::atan2(h[2], std::hypot(h[0], h[1]));
+      worstHelioLongitude[k][span] = std::max(worstHelioLongitude[k][span],
+                                              gap(helioLongitude, helio[0] * RadiansPerDegree));
+      worstHelioLatitude[k][span] = std::max(worstHelioLatitude[k][span],
+                                             gap(helioLatitude, helio[1] * RadiansPerDegree));
     }
   }
-  Print("\nGeocentric direction error of the corrected orbit (geometric, Earth from the\n"
-        "program's own orbit), every 2 days:\n");
-  for (int k = 0; k < OuterPlanetCount; k++) {
-    Print(FormatText("%-8s rms %.4f, max %.4f degrees (at T %.3f)\n", PlanetNames[k],
-                     std::sqrt(sum[k] / count), worst[k], worstT[k]));
+  Print(FormatText("\nLargest longitude and latitude errors against the library, degrees, "
+                   "every %.0f days,\ngeocentric, then heliocentric:\n",
+                   ReportDays));
+  for (const auto* table : {&worstLongitude, &worstHelioLongitude}) {
+    const auto& latitudes = table == &worstLongitude ? worstLatitude : worstHelioLatitude;
+    for (int k = 0; k < OuterPlanetCount; k++) {
+      Print(FormatText("%-8s", PlanetNames[k]));
+      for (int span = 0; span < SpanCount; span++) {
+        Print(FormatText("  %s %.4f %.4f", SpanNames[span], (*table)[k][span],
+                         latitudes[k][span]));
+      }
+      Print("\n");
+    }
   }
 }
 
@@ -512,9 +762,10 @@ int main(int argc, char** argv) {
     std::fputs("usage: fit_matrix_terms OUTPUT.cpp\n", stderr);
     return 2;
   }
+  unsetenv("SE_EPHE_PATH");
   swe_set_ephe_path(KESTAVON_SWE_EPHE_DIR);
   settings.ephemerisFiles = 0;
-  settings.includeUranians = 0;
+  settings.includeUranians = 1;
   settings.pass.relativeVelocities = 0;
   settings.centerObject = ObjSun;
   runState.siderealOffset = 0.0;
@@ -522,17 +773,24 @@ int main(int argc, char** argv) {
 
   const std::string header = FormatText(
       "Outer-planet corrections of the Matrix formulas, fitted to the Swiss Ephemeris\n"
-      "(geometric heliocentric x, y, z on the mean ecliptic of date) less the Kepler\n"
-      "orbits of the element rows, T %.0f to %.0f (years 1800 to 2200), one sample every\n"
-      "%.0f days, each weighted by 1 / geocentric distance squared. Rates by a\n"
-      "periodogram (%.0f to %.0f degrees a century in steps of %.0f; from %.0f in the two\n"
-      "blocks with a given polynomial) and a joint nonlinear least-squares refit of\n"
-      "all free values of a block; then, rates held, polynomials and amplitudes\n"
-      "refitted for the smallest largest geocentric angle (Lawson's reweighting, %d\n"
-      "rounds). Kept as given: the Jupiter y polynomial and first 3 terms, the Pluto y\n"
-      "polynomial and first 2 terms. Values to %d significant digits.\n",
-      FirstT, LastT, SampleDays, MinRate, MaxRate, GridStep, MinRateFixedPolynomial,
-      MinimaxRounds, PrintDigits);
+      "(apparent geocentric longitude and latitude without nutation and light\n"
+      "deflection; data files from 1800, the built-in theory before) less the Kepler\n"
+      "orbits of the element rows, seen from the program's Earth and from the Sun\n"
+      "(geometric heliocentric position), T %.0f to %.0f (years 1600 to 2400), one\n"
+      "sample every %.0f days; the errors across the lines of sight count as their\n"
+      "share of %.1f degrees in 1800 to 2200 and of %.1f outside. Rates\n"
+      "start as a cluster at the mean motion and %.0f degrees a century either side,\n"
+      "behind a term of %.0f degrees a century in the two blocks with a given\n"
+      "polynomial; further terms by a periodogram (%.0f to %.0f degrees a century in\n"
+      "steps of %.0f; from %.0f in the blocks with a given polynomial), each followed\n"
+      "by a joint nonlinear least-squares refit of all free values of the planet;\n"
+      "then the smallest largest share by Lawson's reweighting (%d rounds, rates\n"
+      "held) and %d cycles of refitted rates; amplitudes held back by a ridge of %g\n"
+      "per sample. Kept as given: the Jupiter y polynomial and first 3 terms, the\n"
+      "Pluto y polynomial and first 2 terms. Values to %d significant digits.\n",
+      FirstT, LastT, SampleDays, CoreBound, OuterBound, ClusterSpacing, SlowRate, MinRate,
+      MaxRate, GridStep, MinRateGivenPolynomial, LawsonRounds, RateCycles, AmplitudeRidge,
+      PrintDigits);
   Print(header);
   Print("\n");
 
@@ -541,26 +799,13 @@ int main(int argc, char** argv) {
 
   std::array<Block, 3> blocks[OuterPlanetCount];
   for (int k = 0; k < OuterPlanetCount; k++) {
-    const int terms = OuterPlanetTermCountTable[k];
-    int index = OuterPlanetTermOffsetTable[k];
-    const int blockCount = k == 0 ? 2 : 3;
-    std::vector<BlockFit> fits;
-    for (int b = 0; b < blockCount; b++) {
-      // Block order y, x, z; residual coordinate 1, 0, 2.
-      const int coordinate = b == 0 ? 1 : b == 1 ? 0 : 2;
-      const int blockTerms = b == 2 ? terms - 1 : terms;
-      const bool quoted = b == 0 && (k == 0 || k == 4);
-      const int fixedTerms = !quoted ? 0 : k == 0 ? 3 : 2;
-      fits.push_back(FitBlockRates(samples, k, coordinate, blockTerms, index, quoted, fixedTerms));
-      index += 3 + 3 * blockTerms;
-    }
-    MinimizeLargestAngle(fits, samples, k);
-    for (int b = 0; b < blockCount; b++) {
-      blocks[k][b] = FinishBlock(fits[b].fixedPart, fits[b].model);
-      ReportBlockFit(k, fits[b].coordinate, blocks[k][b], samples);
-    }
+    const PlanetFit fit = FitPlanet(samples, k);
+    const int blockCount = static_cast<int>(fit.blocks.size());
+    for (int b = 0; b < blockCount; b++) blocks[k][b] = FinishBlock(fit.blocks[b]);
+    Print(FormatText("%-8s largest share of the bound %.3f (as written %.3f)\n", PlanetNames[k],
+                     LargestLeftShare(fit), WrittenLargestShare(samples, k, blocks[k], blockCount)));
   }
-  ReportGeocentricError(blocks);
+  ReportErrors(blocks);
 
   std::string text =
       "// Generated by tools/fit_matrix_terms (build with -DKESTAVON_BUILD_TOOLS=ON); do not\n"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "compute/dates.h"
+#include "compute/kepler.h"
 #include "compute/positions.h"
 #include "data/orbital_elements.h"
 #include "shell/helpers.h"
@@ -21,6 +22,10 @@ constexpr double OneDegreePerDay = 0.017453292519943295;
 // (Pluto's passes 1 about the year 27800, Chiron's -1 about 31400); the orbit
 // is kept an ellipse, so that the square root of 1 - e^2 stays real.
 constexpr double MaxEccentricity = 0.99;
+// Newton's method doubles the correct digits with each step: once a step is
+// below this the eccentric anomaly is exact to the precision of a double, and
+// the rounding of a step (about 1e-11 degrees at e = 0.99) stays well below it.
+constexpr double KeplerToleranceDegrees = 1e-9;
 
 double PlainPolynomial(const double (&c)[3]) {
   const double t = runState.julianCenturies;
@@ -106,8 +111,11 @@ void ComputeMatrixPlanets() {
     double e = PlainPolynomial(row.eccentricity);
     if (std::fabs(e) > MaxEccentricity) e = std::copysign(MaxEccentricity, e);
     const double a = row.semiMajorAxis;
-    double ea = m;
-    for (int i = 0; i < 5; i++) ea = m + e * std::sin(ea);
+    // Kepler's equation solved to full precision. The five steps of
+    // E = M + e sin E used before stopped short by up to 0.006 degrees of
+    // heliocentric longitude for Pluto and Juno and 0.08 for Chiron; the
+    // outer-planet corrections are fitted to these orbits.
+    const double ea = SolveKeplerEquation(m * DegreesPerRadian, e, KeplerToleranceDegrees);
 
     const double perihelion = PolynomialRadians(row.perihelion);
     const double node = PolynomialRadians(row.ascendingNode);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "compute/kepler.h"
 #include "shell/constants.h"
 
 namespace {
@@ -199,19 +200,6 @@ void UpdatePlacalcMeanElements(double t) {
     placalcArguments[k] = WrapPlacalcDegreesFloor(PlacalcArgumentTable[k].base +
                                                   years * PlacalcArgumentTable[k].rate);
   placalcElementDate = t;
-}
-
-double SolveKeplerEquation(double M, double e, double tolerance) {
-  const double m = M * RadiansPerDegree;
-  const double limit = tolerance * RadiansPerDegree;
-  double E = m;
-  double correction = 1.0;
-  // Newton's method; the size of the last step decides.
-  while (std::fabs(correction) >= limit) {
-    correction = (m + e * std::sin(E) - E) / (1.0 - e * std::cos(E));
-    E += correction;
-  }
-  return E;
 }
 
 void SumPlacalcPerturbations(const PlacalcPlanetTerm* table, double& longitude, double& distance,

@@ -131,8 +131,6 @@ extern const std::array<PlacalcPlanetTerm, PlacalcMarsTermRows> PlacalcMarsTermT
 extern const std::array<PlacalcMoonTerm, PlacalcMoonTermRows> PlacalcMoonTermTable;
 
 void UpdatePlacalcMeanElements(double t);
-// Eccentric anomaly in radians; M and the tolerance in degrees.
-double SolveKeplerEquation(double M, double e, double tolerance);
 // Heliocentric position and daily motions of body 0 (Earth), 2, 3 or 4 (-1 for
 // any other body). Needs UpdatePlacalcMeanElements for t.
 int ComputePlacalcInnerPlanet(int body, double& longitude, double& distance, double& z,

@@ -1,6 +1,6 @@
 // The Matrix formulas, checked against the swetest program of the Swiss
 // Ephemeris (apparent positions without nutation, at the same universal time)
-// over 1800 to 2200, and their edge cases.
+// over 1600 to 2400, and their edge cases.
 #include "swetest_oracle.h"
 #include "compute/matrix.h"
 
@@ -10,24 +10,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "compute/positions.h"
 #include "data/orbital_elements.h"
+#include "shell/constants.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
 #include "switch_fixture.h"
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
 constexpr double OneDegreePerDay = 0.017453292519943295;
-// Julian day (universal time) of 1 January 1800, 0h, and the sampling of the
-// comparison: 3000 dates, every 48.69 days, to 2199.
-constexpr double FirstJulianDay = 2378496.5;
-constexpr int SampleCount = 3000;
+// The sampling of the comparison, every 48.69 days: 1500 dates from 1 January
+// 1600, 3000 from 1 January 1800 and 1500 from 1 January 2200 (universal time,
+// 0h). One swetest run prints at most 36525 lines.
 constexpr double SampleStep = 48.69;
+struct Span {
+  const char* name;
+  double firstJulianDay;
+  int sampleCount;
+  bool core;  // the years 1800 to 2200, held to the closer bounds
+};
+const Span Spans[] = {{"1600-1800", 2305447.5, 1500, false},
+                      {"1800-2200", 2378496.5, 3000, true},
+                      {"2200-2400", 2524593.5, 1500, false}};
 
 // Difference of two angles in degrees, folded into [-180, 180).
 double AngleGap(double a, double b) {
@@ -36,6 +46,28 @@ double AngleGap(double a, double b) {
   return d - 180.0;
 }
 
+// Sets an environment variable for its lifetime and puts back what was there.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnvironment() {
+    if (saved_) {
+      setenv(name_, saved_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
 struct SwetestRow {
   double julianDay;
   std::string body;
@@ -43,8 +75,11 @@ struct SwetestRow {
 };
 
 // One swetest run: "-fJPlbs" lines (Julian day, body, longitude, latitude,
-// speed in longitude), comma separated.
+// speed in longitude), comma separated. The library reads its data files from
+// the installed folder, whatever the caller's SE_EPHE_PATH says; before 1800
+// it uses its built-in theory.
 std::vector<SwetestRow> SwetestRows(const std::string& arguments) {
+  const ScopedEnvironment path("SE_EPHE_PATH", KESTAVON_SWE_EPHE_DIR);
   std::vector<SwetestRow> rows;
   for (const std::string& line : RunSwetest(arguments + " -fJPlbs -g,")) {
     const size_t comma = line.find(',');
@@ -64,14 +99,26 @@ std::vector<SwetestRow> SwetestRows(const std::string& arguments) {
   return rows;
 }
 
-// The comparison data, read once for all tests. Without light deflection: the
-// formulas have none, and near a conjunction with the Sun it makes the
-// library's apparent speeds jump.
-const std::vector<SwetestRow>& SwissPositions() {
-  static const std::vector<SwetestRow> rows = SwetestRows(
-      "-bj" + std::to_string(FirstJulianDay) + " -ut -n" + std::to_string(SampleCount) + " -s" +
-      std::to_string(SampleStep) + " -p0123456789mt -nonut -nodefl");
-  return rows;
+// Positions seen from the Earth (the library's apparent positions) or from
+// the Sun (its geometric ones, as heliocentric charts have no light time).
+enum View : int { Geocentric, Heliocentric };
+
+// The comparison data of one span, read once for all tests. Without light
+// deflection: the formulas have none, and near a conjunction with the Sun it
+// makes the library's apparent speeds jump.
+const std::vector<SwetestRow>& SwissPositions(size_t span, View view) {
+  static std::vector<SwetestRow> rows[2][std::size(Spans)];
+  static bool read[2][std::size(Spans)] = {};
+  if (!read[view][span]) {
+    char start[32];
+    std::snprintf(start, sizeof start, "%.1f", Spans[span].firstJulianDay);
+    rows[view][span] = SwetestRows(
+        std::string("-bj") + start + " -ut -n" + std::to_string(Spans[span].sampleCount) +
+        " -s" + std::to_string(SampleStep) +
+        (view == Geocentric ? " -p0123456789mt -nonut -nodefl" : " -p56789 -hel -true -nonut"));
+    read[view][span] = true;
+  }
+  return rows[view][span];
 }
 
 // T of the program for a universal-time Julian day.
@@ -111,38 +158,63 @@ class MatrixTest : public SwitchTest {
 // Stands for the node of -Yn in the table below.
 constexpr int TrueNode = -1;
 
+// Largest allowed errors: degrees, degrees, degrees a day (0: not checked).
+struct Bounds {
+  double longitude, latitude, speed;
+};
+
 struct Accuracy {
   const char* body;  // swetest's name
   int object;        // the Moon and the nodes come from ComputeMatrixMoonAndNode
-  double longitude, latitude;  // largest allowed error, degrees
-  double speed;                // largest allowed error, degrees a day
+  Bounds core;       // 1800 to 2200
+  Bounds outer;      // 1600 to 1800 and 2200 to 2400
 };
 
 // The inner bodies and the Moon follow from the element rows and the lunar
-// series as they are; the outer planets from their fitted corrections.
-const Accuracy AccuracyTable[] = {
-    {"Sun", ObjSun, 0.012, 0.001, 0.0007},
-    {"Mercury", ObjMercury, 0.02, 0.006, 0.002},
-    {"Venus", ObjVenus, 0.04, 0.004, 0.0025},
-    {"Mars", ObjMars, 0.075, 0.007, 0.002},
-    {"Jupiter", ObjJupiter, 0.09, 0.01, 0.0007},
-    {"Saturn", ObjSaturn, 0.075, 0.01, 0.0006},
-    {"Uranus", ObjUranus, 0.035, 0.005, 0.0003},
-    {"Neptune", ObjNeptune, 0.02, 0.0025, 0.00025},
-    {"Pluto", ObjPluto, 0.095, 0.03, 0.0003},
-    {"Moon", ObjMoon, 0.085, 0.035, 0},
-    {"mean Node", ObjNorthNode, 0.005, 0, 0},
+// series as they are; the outer planets from their fitted corrections, which
+// hold Jupiter to Pluto within 0.1 degrees over 1800 to 2200 and 0.3 degrees
+// over 1600 to 2400, seen from the Earth and from the Sun. The speeds use the
+// velocity of the Kepler orbit, which the corrections leave as it is.
+const Accuracy GeocentricAccuracyTable[] = {
+    {"Sun", ObjSun, {0.012, 0.001, 0.0007}, {0.02, 0.001, 0.0007}},
+    {"Mercury", ObjMercury, {0.02, 0.006, 0.002}, {0.025, 0.006, 0.002}},
+    {"Venus", ObjVenus, {0.04, 0.004, 0.0025}, {0.04, 0.004, 0.0025}},
+    {"Mars", ObjMars, {0.075, 0.007, 0.002}, {0.15, 0.01, 0.003}},
+    {"Jupiter", ObjJupiter, {0.1, 0.01, 0.0012}, {0.3, 0.03, 0.002}},
+    {"Saturn", ObjSaturn, {0.1, 0.02, 0.0015}, {0.3, 0.03, 0.002}},
+    {"Uranus", ObjUranus, {0.1, 0.005, 0.0004}, {0.3, 0.01, 0.0006}},
+    {"Neptune", ObjNeptune, {0.1, 0.0025, 0.0003}, {0.3, 0.04, 0.001}},
+    {"Pluto", ObjPluto, {0.1, 0.04, 0.001}, {0.3, 0.1, 0.001}},
+    {"Moon", ObjMoon, {0.085, 0.035, 0}, {0.15, 0.035, 0}},
+    {"mean Node", ObjNorthNode, {0.005, 0, 0}, {0.01, 0, 0}},
     // The short series of -Yn follows the true node only roughly.
-    {"true Node", TrueNode, 0.35, 0, 0},
+    {"true Node", TrueNode, {0.35, 0, 0}, {0.35, 0, 0}},
 };
 
-TEST_F(MatrixTest, PositionsAgreeWithSwissEphemerisFrom1800To2200) {
-  const std::vector<SwetestRow>& rows = SwissPositions();
-  ASSERT_GE(rows.size(), SampleCount * std::size(AccuracyTable)) << "swetest did not run";
+const Accuracy HeliocentricAccuracyTable[] = {
+    {"Jupiter", ObjJupiter, {0.1, 0.01, 0}, {0.3, 0.03, 0}},
+    {"Saturn", ObjSaturn, {0.1, 0.02, 0}, {0.3, 0.03, 0}},
+    {"Uranus", ObjUranus, {0.1, 0.005, 0}, {0.3, 0.01, 0}},
+    {"Neptune", ObjNeptune, {0.1, 0.0025, 0}, {0.3, 0.04, 0}},
+    {"Pluto", ObjPluto, {0.1, 0.04, 0}, {0.3, 0.1, 0}},
+};
+
+class MatrixAccuracyTest : public MatrixTest,
+                           public ::testing::WithParamInterface<std::tuple<View, size_t>> {};
+
+TEST_P(MatrixAccuracyTest, PositionsAgreeWithSwissEphemeris) {
+  const auto [view, spanIndex] = GetParam();
+  const Span& span = Spans[spanIndex];
+  const std::vector<SwetestRow>& rows = SwissPositions(spanIndex, view);
+  const Accuracy* table = view == Geocentric ? GeocentricAccuracyTable : HeliocentricAccuracyTable;
+  const size_t bodies = view == Geocentric ? std::size(GeocentricAccuracyTable)
+                                           : std::size(HeliocentricAccuracyTable);
+  ASSERT_EQ(rows.size(), span.sampleCount * bodies) << "swetest did not run";
   struct Worst {
     double longitude = 0, latitude = 0, speed = 0, julianDay = 0;
   };
-  Worst worst[std::size(AccuracyTable)];
+  std::vector<Worst> worst(bodies);
+  settings.centerObject = view == Geocentric ? ObjEarth : ObjSun;
   double castDay = 0.0;
   double moonLongitude = 0, moonLatitude = 0, nodeLongitude = 0, nodeLatitude = 0;
   double trueNodeLongitude = 0, unused = 0;
@@ -155,8 +227,8 @@ TEST_F(MatrixTest, PositionsAgreeWithSwissEphemerisFrom1800To2200) {
       ComputeMatrixMoonAndNode(unused, unused, trueNodeLongitude, unused);
       settings.trueNode = 0;
     }
-    for (size_t b = 0; b < std::size(AccuracyTable); b++) {
-      const Accuracy& body = AccuracyTable[b];
+    for (size_t b = 0; b < bodies; b++) {
+      const Accuracy& body = table[b];
       if (row.body != body.body) continue;
       double longitude, latitude, speed = row.speed;
       if (body.object == ObjMoon) {
@@ -182,18 +254,30 @@ TEST_F(MatrixTest, PositionsAgreeWithSwissEphemerisFrom1800To2200) {
       worst[b].speed = std::max(worst[b].speed, std::fabs(speed - row.speed));
     }
   }
-  for (size_t b = 0; b < std::size(AccuracyTable); b++) {
-    const Accuracy& body = AccuracyTable[b];
-    EXPECT_LT(worst[b].longitude, body.longitude)
-        << body.body << ", worst at JD " << worst[b].julianDay;
-    if (body.latitude > 0) {
-      EXPECT_LT(worst[b].latitude, body.latitude) << body.body << " latitude";
+  for (size_t b = 0; b < bodies; b++) {
+    const Accuracy& body = table[b];
+    const Bounds& bounds = span.core ? body.core : body.outer;
+    SCOPED_TRACE(::testing::Message() << body.body << ", " << span.name);
+    EXPECT_LT(worst[b].longitude, bounds.longitude) << "worst at JD " << worst[b].julianDay;
+    if (bounds.latitude > 0) {
+      EXPECT_LT(worst[b].latitude, bounds.latitude) << "latitude";
     }
-    if (body.speed > 0) {
-      EXPECT_LT(worst[b].speed, body.speed) << body.body << " speed";
+    if (bounds.speed > 0) {
+      EXPECT_LT(worst[b].speed, bounds.speed) << "speed";
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Spans, MatrixAccuracyTest,
+    ::testing::Combine(::testing::Values(Geocentric, Heliocentric),
+                       ::testing::Range<size_t>(0, std::size(Spans))),
+    [](const ::testing::TestParamInfo<std::tuple<View, size_t>>& info) {
+      std::string years = Spans[std::get<1>(info.param)].name;
+      years[4] = '_';
+      return std::string(std::get<0>(info.param) == Geocentric ? "Geocentric" : "Heliocentric") +
+             years;
+    });
 
 TEST_F(MatrixTest, GeocentricSunIsTheNegatedEarthLessLightTime) {
   const double t = CenturiesOf(2451545.0);
@@ -308,6 +392,30 @@ TEST_F(MatrixTest, ElementsGivenForVulcanMoveVestaToo) {
     EXPECT_NEAR(currentPositions.latitude[object], 10.0, 1e-7);
     EXPECT_NEAR(SpaceDistance(object), 2.5, 1e-12);
   }
+}
+
+// An orbit of eccentricity 0.987 in the ecliptic with perihelion and node at
+// 0: the heliocentric longitude is the true anomaly. Newton's steps from
+// E = M never settle for this mean anomaly, and five steps of E = M + e sin E
+// stop degrees short; E is found here by halving.
+TEST_F(MatrixTest, EccentricOrbitGivenBySwitchIsSolvedExactly) {
+  constexpr double Eccentricity = 0.987, MeanAnomaly = 8.3178;
+  ASSERT_EQ(Parse({"-YE", "5", "1.5", "0.987", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                   "0", "8.3178", "0", "0"}),
+            1);
+  settings.centerObject = ObjSun;
+  Cast(0.4);
+  const double m = MeanAnomaly * RadiansPerDegree;
+  double low = 0.0, high = Pi;
+  for (int i = 0; i < 200; i++) {
+    const double mid = (low + high) / 2.0;
+    (mid - Eccentricity * std::sin(mid) < m ? low : high) = mid;
+  }
+  const double trueAnomaly =
+      2.0 * std::atan(std::sqrt((1.0 + Eccentricity) / (1.0 - Eccentricity)) * std::tan(low / 2.0));
+  EXPECT_NEAR(currentPositions.longitude[ObjMars], trueAnomaly * DegreesPerRadian, 1e-6);
+  EXPECT_NEAR(currentPositions.latitude[ObjMars], 0.0, 1e-6);
+  EXPECT_NEAR(SpaceDistance(ObjMars), 1.5 * (1.0 - Eccentricity * std::cos(low)), 1e-9);
 }
 
 TEST_F(MatrixTest, RestrictedCentreIsStillComputed) {

@@ -382,17 +382,6 @@ TEST_F(PlacalcTheoryTest, ElementsAtTheEpochAndTheirCache) {
   EXPECT_LT(std::fabs(nutation), 20.0 / 3600.0);
 }
 
-TEST_F(PlacalcTheoryTest, KeplerEquationIsSolvedWhicheverWayTheStepsGo) {
-  // From E = M the first step is negative when sin M < 0; the loop must go on
-  // while the size of the step is at or above the tolerance.
-  for (double e : {0.0, 0.0167, 0.0933, 0.2056, 0.6}) {
-    for (double M = 0.0; M < 360.0; M += 7.5) {
-      const double E = SolveKeplerEquation(M, e, 3e-7);
-      EXPECT_NEAR(E - e * std::sin(E), M / DegreesPerRadian, 1e-10) << M << " " << e;
-    }
-  }
-}
-
 TEST_F(PlacalcTheoryTest, EarthOrbitLiesInTheEcliptic) {
   for (double t : {-50000.0, 0.0, 12345.0}) {
     UpdatePlacalcMeanElements(t);
