@@ -58,6 +58,7 @@
 #include <complex>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -714,6 +715,9 @@ int main(int argc, char** argv) {
     Print("usage: fit_placalc_terms OUTPUT.cpp\n");
     return 2;
   }
+  // The library's SE_EPHE_PATH would replace the data folder named here, and
+  // the tables would then depend on the caller's environment.
+  unsetenv("SE_EPHE_PATH");
   swe_set_ephe_path(const_cast<char*>(KESTAVON_SWE_EPHE_DIR));
   Random random;
   const std::vector<double> planetDates = DrawDates(random, PlanetSamples);
