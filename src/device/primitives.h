@@ -1,5 +1,5 @@
-// The drawing primitives other than lines: colour, point, spot, rectangles,
-// the page, the ellipse and text. Coordinates are integer device units, origin
+// The drawing primitives below the lines: colour, point, spot, rectangles and
+// the page. Coordinates are integer device units, origin
 // at the top left, y downwards. With no output kind on they draw nothing.
 #pragma once
 
@@ -15,7 +15,3 @@ void FillRect(int x1, int y1, int x2, int y2);
 void DrawRectFrame(int x1, int y1, int x2, int y2, int thickX, int thickY);
 // Prepares the page or band: the page is filled with the background unless -Xj.
 void BeginGraphicsPage();
-// The outline of the ellipse inscribed in the box.
-void DrawEllipse(int x1, int y1, int x2, int y2);
-// Text in the current colour; flags are the TextFlag values of graphic_state.h.
-void DrawTextString(const char* text, int x, int y, int flags);

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "compute/positions.h"
+#include "device/glyphs.h"
 #include "device/graphic_settings.h"
 #include "device/graphic_state.h"
 #include "device/lines.h"
 #include "device/primitives.h"
 #include "device/strokes.h"
 #include "graphics/maps.h"
+#include "graphics/shown_objects.h"
 #include "graphics/wheel.h"
 #include "shell/constants.h"
 #include "shell/helpers.h"

@@ -12,6 +12,7 @@
 #include "device/graphic_state.h"
 #include "device/lines.h"
 #include "device/primitives.h"
+#include "device/shapes.h"
 #include "shell/constants.h"
 #include "shell/helpers.h"
 #include "shell/run_state.h"

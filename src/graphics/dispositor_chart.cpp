@@ -7,10 +7,12 @@
 
 #include "compute/positions.h"
 #include "data/tables.h"
+#include "device/glyphs.h"
 #include "device/graphic_settings.h"
 #include "device/graphic_state.h"
 #include "device/lines.h"
 #include "device/primitives.h"
+#include "device/shapes.h"
 #include "device/strokes.h"
 #include "shell/constants.h"
 #include "shell/helpers.h"

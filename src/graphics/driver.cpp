@@ -14,6 +14,7 @@
 #include "device/graphic_state.h"
 #include "device/postscript.h"
 #include "device/primitives.h"
+#include "device/shapes.h"
 #include "graphics/angle_line_map.h"
 #include "graphics/calendar_charts.h"
 #include "graphics/dispositor_chart.h"

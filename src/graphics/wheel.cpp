@@ -9,12 +9,15 @@
 #include "compute/aspect_grid.h"
 #include "compute/chart.h"
 #include "compute/positions.h"
+#include "device/glyphs.h"
 #include "device/graphic_settings.h"
 #include "device/graphic_state.h"
 #include "device/lines.h"
 #include "device/primitives.h"
+#include "device/shapes.h"
 #include "device/strokes.h"
 #include "graphics/info_column.h"
+#include "graphics/shown_objects.h"
 #include "shell/constants.h"
 #include "shell/helpers.h"
 #include "shell/settings.h"
@@ -117,28 +120,6 @@ double MapToHouseSpace(double longitude) {
   // A house of no width (two cusps in one place) puts everything at its start.
   const double fraction = width > 0.0 ? into / width : 0.0;
   return NormalizeDegrees(30.0 * (h - 1) + 30.0 * fraction);
-}
-
-bool IsObjectShownInGraph(int object) {
-  if (object < 0 || object > ObjLast || RestrictTable[object]) return false;
-  const bool derivedPoint = object >= ObjFortune && object <= ObjLastCusp;
-  switch (graphicState.graphMode) {
-    case GraphModeSpace:
-      if (derivedPoint) return false;
-      return settings.ephemerisFiles ||
-             (object != ObjMoon && object != ObjNorthNode && object != ObjSouthNode);
-    case GraphModeHorizon:
-    case GraphModeSector:
-    case GraphModeAngleLines:
-    case GraphModeWorldMap:
-    case GraphModeGlobe:
-    case GraphModePolar:
-      return !derivedPoint;
-    case GraphModeEphemeris:
-      return !graphicSettings.modifiedForm || (object != ObjMoon && object != ObjFortune);
-    default:
-      return true;
-  }
 }
 
 void SpreadGlyphsOnCircle(double* labelAngles, double factor) {

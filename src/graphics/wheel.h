@@ -53,7 +53,6 @@ double ComputeWheelAngle(double longitude);
 // In the house wheel every house becomes a 30-degree sector from the
 // Ascendant; in the zodiac wheel the longitude is returned unchanged.
 double MapToHouseSpace(double longitude);
-bool IsObjectShownInGraph(int object);
 // Moves the label angles of the shown objects 0..89 apart in place.
 void SpreadGlyphsOnCircle(double* labelAngles, double factor);
 // Moves the 180 line positions apart in place (slot s belongs to object s / 2;

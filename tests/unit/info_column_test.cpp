@@ -14,6 +14,7 @@
 #include "device/graphic_settings.h"
 #include "device/graphic_state.h"
 #include "device/primitives.h"
+#include "device/shapes.h"
 #include "graphics/driver.h"
 #include "graphics_fixture.h"
 

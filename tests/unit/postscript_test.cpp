@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "device/lines.h"
+#include "device/glyphs.h"
 #include "device/postscript.h"
 #include "device/primitives.h"
+#include "device/shapes.h"
 #include "device/strokes.h"
 #include "shell/settings.h"
 #include "vector_output_fixture.h"

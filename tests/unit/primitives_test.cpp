@@ -8,6 +8,7 @@
 
 #include "device/lines.h"
 #include "device/primitives.h"
+#include "device/shapes.h"
 #include "graphics_fixture.h"
 
 namespace {

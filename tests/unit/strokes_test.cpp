@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "data/glyph_strokes.h"
+#include "device/glyphs.h"
 #include "device/primitives.h"
+#include "device/shapes.h"
 #include "device/strokes.h"
 #include "graphics_fixture.h"
 #include "shell/settings.h"

@@ -14,6 +14,7 @@
 #include "device/graphic_settings.h"
 #include "device/graphic_state.h"
 #include "graphics/driver.h"
+#include "graphics/shown_objects.h"
 #include "graphics_fixture.h"
 
 namespace {
