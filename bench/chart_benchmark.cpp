@@ -159,17 +159,17 @@ void BM_EphemerisCasts(benchmark::State& state) {
   }
 }
 
-// The default chart's wheel with its info column (640 by 480), from the cast
-// chart to the closed file; the run's notices are sent to /dev/null.
-// Draws and writes the default wheel with the output settings of a run into
-// a scratch file, the notices sent to /dev/null.
-void TimeWheelFile(benchmark::State& state) {
+// Draws and writes the default chart's graphics file with the output settings
+// of a run (the wheel with its info column, 640 by 480, unless a chart kind is
+// chosen) into a scratch file, from the cast chart to the closed file; the
+// run's notices are sent to /dev/null.
+void TimeGraphicsFile(benchmark::State& state) {
   SetDefaultChart();
   ComputeChart(1);
   mainChart = currentChart;
   ResolveObjectColors();
   settings.graphicsOutput = 1;
-  graphicState.graphicsPath = "/tmp/kestavon-wheel-benchmark.out";
+  graphicState.graphicsPath = "/tmp/kestavon-graphics-benchmark.out";
   const int savedError = dup(2);
   const int null = open("/dev/null", O_WRONLY);
   dup2(null, 2);
@@ -185,7 +185,7 @@ void BM_WheelFile(benchmark::State& state) {
   const char layout = Layouts[state.range(0)];
   graphicSettings = GraphicSettings{};
   graphicSettings.bitmapMode = layout;
-  TimeWheelFile(state);
+  TimeGraphicsFile(state);
   state.SetLabel(std::string(1, layout));
 }
 
@@ -199,7 +199,7 @@ void BM_VectorWheelFile(benchmark::State& state) {
   graphicSettings.postScriptOutput = kind == 0 ? PsOutputEncapsulated : (kind == 1 ? PsOutputPage : PsOutputNone);
   graphicSettings.metafileOutput = kind == 2;
   graphicSettings.systemFontUse = static_cast<int>(state.range(1));
-  TimeWheelFile(state);
+  TimeGraphicsFile(state);
   state.SetLabel(std::string(Kinds[kind]) + (state.range(1) ? " fonts" : " strokes"));
 }
 
@@ -210,23 +210,11 @@ void BM_MapFile(benchmark::State& state) {
   static constexpr int Modes[] = {GraphModeWorldMap, GraphModeWorldMap, GraphModeAngleLines};
   static const char* const Labels[] = {"world map", "sky map", "angle-line map"};
   const int kind = static_cast<int>(state.range(0));
-  SetDefaultChart();
-  ComputeChart(1);
-  mainChart = currentChart;
-  ResolveObjectColors();
-  settings.graphicsOutput = 1;
+  graphicSettings = GraphicSettings{};
   graphicSettings.bitmapMode = BitmapModeX11Compacted;
   graphicSettings.constellationMap = kind == 1 ? 1 : 0;
   graphicState.graphMode = Modes[kind];
-  graphicState.graphicsPath = "/tmp/kestavon-map-benchmark.out";
-  const int savedError = dup(2);
-  const int null = open("/dev/null", O_WRONLY);
-  dup2(null, 2);
-  for (auto _ : state) benchmark::DoNotOptimize(RunGraphicsOutput());
-  dup2(savedError, 2);
-  close(null);
-  close(savedError);
-  std::remove(graphicState.graphicsPath);
+  TimeGraphicsFile(state);
   graphicSettings.constellationMap = 0;
   graphicState.graphMode = GraphModeNone;
   state.SetLabel(Labels[kind]);

@@ -12,31 +12,13 @@
 
 namespace {
 
-// An orb this large (100 degrees, in seconds of arc) leaves no room for its sign.
-constexpr int WideOrbSeconds = 360000;
-
 void WriteAspectCell(int line, int aspect, int orb) {
   if (aspect < 1 || aspect > AspectCount) {
     WriteText("   ");
     return;
   }
   SetTextColor(AspectColor(aspect));
-  const int size = std::abs(orb);
-  if (line == 0) {
-    WriteFormatted("%.3s", GetAspectAbbreviation(aspect));
-  } else if (line == 1) {
-    if (size >= WideOrbSeconds) {
-      WriteFormatted("%3d", size / 3600);
-    } else if (settings.pass.applyingOrbs) {
-      WriteFormatted("%c%2d", orb < 0 ? 'a' : 's', size / 3600);
-    } else {
-      WriteFormatted("%c%2d", orb < 0 ? '-' : '+', size / 3600);
-    }
-  } else if (line == 2) {
-    WriteFormatted("%02d'", size / 60 % 60);
-  } else {
-    WriteFormatted("%02d\"", size % 60);
-  }
+  WriteAspectCellText(line, aspect, orb);
 }
 
 void WriteMidpointCell(int line, int sign, int within, char degree) {
@@ -71,6 +53,27 @@ void WriteOwnCell(int line, int object, int sign, int minutes, char degree) {
 }
 
 }  // namespace
+
+void WriteAspectCellText(int line, int aspect, int orb) {
+  // An orb this large (100 degrees, in seconds of arc) leaves no room for its sign.
+  constexpr int WideOrbSeconds = 360000;
+  const int size = std::abs(orb);
+  if (line == 0) {
+    WriteFormatted("%.3s", GetAspectAbbreviation(aspect));
+  } else if (line == 1) {
+    if (size >= WideOrbSeconds) {
+      WriteFormatted("%3d", size / 3600);
+    } else if (settings.pass.applyingOrbs) {
+      WriteFormatted("%c%2d", orb < 0 ? 'a' : 's', size / 3600);
+    } else {
+      WriteFormatted("%c%2d", orb < 0 ? '-' : '+', size / 3600);
+    }
+  } else if (line == 2) {
+    WriteFormatted("%02d'", size / 60 % 60);
+  } else {
+    WriteFormatted("%02d\"", size % 60);
+  }
+}
 
 void PrintAspectGrid() {
   if (settings.interpretation) {

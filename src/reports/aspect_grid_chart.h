@@ -4,3 +4,8 @@
 // Prints the filled grid: aspects below the diagonal, midpoints above it and
 // each object's own cell on it; under -I the aspect paragraphs instead.
 void PrintAspectGrid();
+
+// Line 0..3 of a grid cell that holds an aspect: its abbreviation, the orb's
+// degrees with its sign (a or s when applying and separating are shown), its
+// minutes and its seconds; the orb in seconds of arc.
+void WriteAspectCellText(int line, int aspect, int orb);

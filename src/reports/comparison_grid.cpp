@@ -6,6 +6,7 @@
 
 #include "compute/aspect_grid.h"
 #include "compute/positions.h"
+#include "reports/aspect_grid_chart.h"
 #include "reports/chart_text.h"
 #include "reports/comparison_charts.h"
 #include "reports/interpretation.h"
@@ -14,8 +15,6 @@
 #include "shell/settings.h"
 
 namespace {
-
-constexpr int WideOrbSeconds = 360000;  // 100 degrees leaves no room for a sign
 
 std::vector<int> ShownObjects() {
   std::vector<int> shown;
@@ -52,19 +51,15 @@ void WriteCell(int line, int kind, int value, bool midpoints, char degree) {
     WriteText("   ");
     return;
   }
+  if (!midpoints) {
+    WriteAspectCellText(line, kind, value);
+    return;
+  }
   const int size = std::abs(value);
   if (line == 0) {
-    WriteFormatted("%.3s", midpoints ? SignName(kind) : GetAspectAbbreviation(kind));
+    WriteFormatted("%.3s", SignName(kind));
   } else if (line == 1) {
-    if (midpoints) {
-      WriteFormatted("%2d%c", size / 3600, degree);
-    } else if (size >= WideOrbSeconds) {
-      WriteFormatted("%3d", size / 3600);
-    } else if (settings.pass.applyingOrbs) {
-      WriteFormatted("%c%2d", value < 0 ? 'a' : 's', size / 3600);
-    } else {
-      WriteFormatted("%c%2d", value < 0 ? '-' : '+', size / 3600);
-    }
+    WriteFormatted("%2d%c", size / 3600, degree);
   } else if (line == 2) {
     WriteFormatted("%02d'", size / 60 % 60);
   } else {

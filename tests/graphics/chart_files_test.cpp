@@ -79,16 +79,7 @@ TEST_P(ChartFormatTest, EveryFormatIsReadAndStaysOnThePage) {
   EXPECT_GT(inked, 300);
   EXPECT_GE(colours.size(), 2u);
 
-  std::string xpm = "/* XPM */\nstatic char *t[] = {\n\"" + std::to_string(width) + " " + std::to_string(height) +
-                    " 16 1\",\n";
-  for (int i = 0; i < 16; i++) {
-    char entry[32];
-    const unsigned rgb = PaletteRgbTable[i];
-    std::snprintf(entry, sizeof entry, "\"%x c #%02X%02X%02X\",\n", i, rgb & 255, (rgb >> 8) & 255, rgb >> 16);
-    xpm += entry;
-  }
-  for (size_t k = 0; k < colour.size(); k++) xpm += "\"" + colour[k] + (k + 1 < colour.size() ? "\",\n" : "\"\n");
-  std::ofstream(folder_ / "c.xpm") << xpm << "};\n";
+  std::ofstream(folder_ / "c.xpm") << WrapAsXpm(colour);
   EXPECT_EQ(Shell("identify c.xpm | cut -d' ' -f2,3"), "XPM " + size + "\n");
 
   for (const char* layout : {"N", "C", "V"}) {

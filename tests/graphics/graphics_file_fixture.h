@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "device/graphic_state.h"
 #include "shell/constants.h"
 
 namespace fs = std::filesystem;
@@ -37,6 +38,22 @@ std::vector<std::string> Rows(const std::string& text) {
   std::istringstream in(text);
   for (std::string row; std::getline(in, row);) rows.push_back(row);
   return rows;
+}
+
+// The colour ASCII picture (-XbA) as an XPM file whose characters 0 to f are
+// the 16 colours of the palette, which ImageMagick reads.
+inline std::string WrapAsXpm(const std::vector<std::string>& rows) {
+  const size_t width = rows.empty() ? 0 : rows[0].size();
+  std::string xpm = "/* XPM */\nstatic char *t[] = {\n\"" + std::to_string(width) + " " +
+                    std::to_string(rows.size()) + " 16 1\",\n";
+  for (int i = 0; i < 16; i++) {
+    char entry[32];
+    const unsigned rgb = PaletteRgbTable[i];
+    std::snprintf(entry, sizeof entry, "\"%x c #%02X%02X%02X\",\n", i, rgb & 255, (rgb >> 8) & 255, rgb >> 16);
+    xpm += entry;
+  }
+  for (size_t k = 0; k < rows.size(); k++) xpm += "\"" + rows[k] + (k + 1 < rows.size() ? "\",\n" : "\"\n");
+  return xpm + "};\n";
 }
 
 double Normalize(double a) {

@@ -69,16 +69,7 @@ TEST_P(MapLayoutTest, EveryLayoutIsReadByTheViewers) {
   EXPECT_EQ(Shell("atobm -chars '-#' m.txt > a.xbm && identify a.xbm | cut -d' ' -f2,3"), "XBM " + size + "\n");
   const std::vector<std::string> rows = Rows(Draw(std::string(kind.switches) + " -XbA", "c.txt"));
   ASSERT_EQ(static_cast<int>(rows.size()), kind.height);
-  std::string xpm = "/* XPM */\nstatic char *t[] = {\n\"" + dims + " 16 1\",\n";
-  for (int i = 0; i < 16; i++) {
-    char entry[32];
-    const unsigned rgb = PaletteRgbTable[i];
-    std::snprintf(entry, sizeof entry, "\"%x c #%02X%02X%02X\",\n", i, rgb & 255, (rgb >> 8) & 255, rgb >> 16);
-    xpm += entry;
-  }
-  for (size_t k = 0; k < rows.size(); k++) xpm += "\"" + rows[k] + (k + 1 < rows.size() ? "\",\n" : "\"\n");
-  xpm += "};\n";
-  std::ofstream(folder_ / "c.xpm") << xpm;
+  std::ofstream(folder_ / "c.xpm") << WrapAsXpm(rows);
   EXPECT_EQ(Shell("identify c.xpm | cut -d' ' -f2,3"), "XPM " + size + "\n");
 }
 

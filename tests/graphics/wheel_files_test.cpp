@@ -93,16 +93,7 @@ TEST_F(WheelFileTest, EveryLayoutIsReadByTheViewers) {
   Draw("-XbA -Xm", "m.txt");
   EXPECT_EQ(Shell("atobm -chars '-#' m.txt > m.xbm && identify m.xbm | cut -d' ' -f2,3"), "XBM 640x480\n");
   const std::vector<std::string> rows = Rows(Draw("-XbA", "c.txt"));
-  std::string xpm = "/* XPM */\nstatic char *t[] = {\n\"640 480 16 1\",\n";
-  for (int i = 0; i < 16; i++) {
-    char entry[32];
-    const unsigned rgb = PaletteRgbTable[i];
-    std::snprintf(entry, sizeof entry, "\"%x c #%02X%02X%02X\",\n", i, rgb & 255, (rgb >> 8) & 255, rgb >> 16);
-    xpm += entry;
-  }
-  for (size_t k = 0; k < rows.size(); k++) xpm += "\"" + rows[k] + (k + 1 < rows.size() ? "\",\n" : "\"\n");
-  xpm += "};\n";
-  std::ofstream(folder_ / "c.xpm") << xpm;
+  std::ofstream(folder_ / "c.xpm") << WrapAsXpm(rows);
   EXPECT_EQ(Shell("identify c.xpm | cut -d' ' -f2,3"), "XPM 640x480\n");
 }
 
