@@ -21,18 +21,6 @@ void WriteAspectCell(int line, int aspect, int orb) {
   WriteAspectCellText(line, aspect, orb);
 }
 
-void WriteMidpointCell(int line, int sign, int within, char degree) {
-  SetTextColor(SignColor(sign));
-  if (line == 0) {
-    WriteFormatted("%.3s", SignName(sign));
-  } else if (line == 1) {
-    WriteFormatted("%2d%c", within / 3600, degree);
-  } else if (line == 2) {
-    WriteFormatted("%02d'", within / 60 % 60);
-  } else {
-    WriteFormatted("%02d\"", within % 60);
-  }
-}
 
 // The diagonal holds the object's sign and its minutes of arc within the sign.
 void WriteOwnCell(int line, int object, int sign, int minutes, char degree) {
@@ -53,6 +41,18 @@ void WriteOwnCell(int line, int object, int sign, int minutes, char degree) {
 }
 
 }  // namespace
+
+void WriteMidpointCellText(int line, int sign, int within, char degree) {
+  if (line == 0) {
+    WriteFormatted("%.3s", SignName(sign));
+  } else if (line == 1) {
+    WriteFormatted("%2d%c", within / 3600, degree);
+  } else if (line == 2) {
+    WriteFormatted("%02d'", within / 60 % 60);
+  } else {
+    WriteFormatted("%02d\"", within % 60);
+  }
+}
 
 void WriteAspectCellText(int line, int aspect, int orb) {
   // An orb this large (100 degrees, in seconds of arc) leaves no room for its sign.
@@ -109,7 +109,8 @@ void PrintAspectGrid() {
         if (c < r) {
           WriteAspectCell(line, kind, value);
         } else if (c > r) {
-          WriteMidpointCell(line, kind, value, box.gridDegree);
+          SetTextColor(SignColor(kind));
+          WriteMidpointCellText(line, kind, value, box.gridDegree);
         } else {
           WriteOwnCell(line, c, kind, value, box.gridDegree);
         }

@@ -9,3 +9,7 @@ void PrintAspectGrid();
 // degrees with its sign (a or s when applying and separating are shown), its
 // minutes and its seconds; the orb in seconds of arc.
 void WriteAspectCellText(int line, int aspect, int orb);
+
+// Line 0..3 of a grid cell that holds a midpoint: its sign, then the degrees,
+// minutes and seconds within the sign; the position in seconds of arc.
+void WriteMidpointCellText(int line, int sign, int within, char degree);

@@ -51,19 +51,10 @@ void WriteCell(int line, int kind, int value, bool midpoints, char degree) {
     WriteText("   ");
     return;
   }
-  if (!midpoints) {
-    WriteAspectCellText(line, kind, value);
-    return;
-  }
-  const int size = std::abs(value);
-  if (line == 0) {
-    WriteFormatted("%.3s", SignName(kind));
-  } else if (line == 1) {
-    WriteFormatted("%2d%c", size / 3600, degree);
-  } else if (line == 2) {
-    WriteFormatted("%02d'", size / 60 % 60);
+  if (midpoints) {
+    WriteMidpointCellText(line, kind, std::abs(value), degree);
   } else {
-    WriteFormatted("%02d\"", size % 60);
+    WriteAspectCellText(line, kind, value);
   }
 }
 
