@@ -1,7 +1,6 @@
 #include "graphics/multi_wheel.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -39,7 +38,6 @@ constexpr double OuterGlyphs = 0.65;
 constexpr double OuterTickInner = 0.45;
 constexpr double OuterTickOuter = 0.54;
 constexpr double CrossAspectEnds = 0.41;
-constexpr int OrbSecondsPerDashStep = 7200;
 
 bool IsTransitWheel() { return settings.relationMode == RelationTransit; }
 
@@ -113,9 +111,7 @@ void DrawCrossAspects(const WheelGeometry& wheel, const double* angles1, const d
     for (int j = ObjLast; j >= 0; j--) {
       const int kind = aspectGrid->kind[j][i];
       if (kind == 0 || kind > AspectCount || restricted[j]) continue;
-      SetDrawColor(GraphAspectColorTable[kind]);
-      DrawRingLine(wheel, angles1[i], CrossAspectEnds, true, angles2[j], CrossAspectEnds, true,
-                   std::abs(aspectGrid->value[j][i] / OrbSecondsPerDashStep));
+      DrawAspectLine(wheel, angles1[i], angles2[j], CrossAspectEnds, kind, aspectGrid->value[j][i]);
     }
   }
 }

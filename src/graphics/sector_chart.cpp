@@ -1,6 +1,5 @@
 #include "graphics/sector_chart.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "compute/aspect_grid.h"
@@ -34,7 +33,6 @@ constexpr double PointerOuter = 0.71;
 constexpr double GlyphRing = 0.75;
 constexpr double PointRing = 0.65;
 constexpr double AspectLineEnds = 0.63;
-constexpr int OrbSecondsPerDashStep = 7200;
 constexpr int PlusZoneColorEntry = 1;   // of GraphRainbowColorTable
 constexpr int MinusZoneColorEntry = 5;  // of GraphGeneralColorTable
 
@@ -101,19 +99,6 @@ void DrawSectorObjects(const WheelGeometry& wheel, const double* angles, const d
   }
 }
 
-void DrawSectorAspects(const WheelGeometry& wheel, const double* angles) {
-  for (int i = ObjLast; i >= 1; i--) {
-    for (int j = i - 1; j >= 0; j--) {
-      const int kind = aspectGrid->kind[j][i];
-      if (kind == 0 || kind > AspectCount) continue;
-      if (!IsObjectShownInGraph(j) || !IsObjectShownInGraph(i)) continue;
-      SetDrawColor(GraphAspectColorTable[kind]);
-      DrawRingLine(wheel, angles[j], AspectLineEnds, true, angles[i], AspectLineEnds, true,
-                   std::abs(aspectGrid->value[j][i] / OrbSecondsPerDashStep));
-    }
-  }
-}
-
 }  // namespace
 
 void DrawSectorChart() {
@@ -146,7 +131,7 @@ void DrawSectorChart() {
     angles[object] = labels[object] = SectorAngle(currentPositions.longitude[object]);
   SpreadGlyphsOnCircle(labels, 1.0);
   DrawSectorObjects(wheel, angles, labels, chart.positions.speed);
-  if (aspectLines) DrawSectorAspects(wheel, angles);
+  if (aspectLines) DrawChartAspectLines(wheel, angles, AspectLineEnds);
 
   chartPositions1 = currentPositions;
   RestoreCastChart(chart);

@@ -60,21 +60,23 @@ bool SpreadOne(double& value, double above, double below, double gap) {
   return true;
 }
 
-void DrawAspectLines(const double* objectAngles, const WheelGeometry& wheel) {
+}  // namespace
+
+void DrawAspectLine(const WheelGeometry& wheel, double a, double b, double f, int kind, int orb) {
+  SetDrawColor(GraphAspectColorTable[kind]);
+  DrawRingLine(wheel, a, f, true, b, f, true, std::abs(orb / OrbSecondsPerDashStep));
+}
+
+void DrawChartAspectLines(const WheelGeometry& wheel, const double* angles, double f) {
   for (int i = ObjLast; i >= 1; i--) {
     for (int j = i - 1; j >= 0; j--) {
       const int kind = aspectGrid->kind[j][i];
       if (kind == 0 || kind > AspectCount) continue;
       if (!IsObjectShownInGraph(j) || !IsObjectShownInGraph(i)) continue;
-      SetDrawColor(GraphAspectColorTable[kind]);
-      const int skip = std::abs(aspectGrid->value[j][i] / OrbSecondsPerDashStep);
-      DrawRingLine(wheel, objectAngles[j], AspectLineEnd, true, objectAngles[i], AspectLineEnd, true,
-                   skip);
+      DrawAspectLine(wheel, angles[j], angles[i], f, kind, aspectGrid->value[j][i]);
     }
   }
 }
-
-}  // namespace
 
 WheelGeometry WheelGeometryOfPage() {
   const int cx = graphicSettings.width / 2 - 1;
@@ -290,7 +292,7 @@ void DrawSingleWheel() {
       gs.width += column;
       return;
     }
-    DrawAspectLines(objectAngles, wheel);
+    DrawChartAspectLines(wheel, objectAngles, AspectLineEnd);
   }
   DrawChartInfoColumn();
 }

@@ -46,6 +46,12 @@ void PointOnRing(const WheelGeometry& wheel, double angle, double f, bool outer,
 // Line from ring fa at angle a to ring fb at angle b, each end in its form.
 void DrawRingLine(const WheelGeometry& wheel, double a, double fa, bool outerA, double b, double fb,
                   bool outerB, int skip);
+// An aspect line of the given kind between two wheel angles, both ends on
+// ring f in the outer form, in the aspect's colour and dashed more the wider
+// its orb (in seconds of arc).
+void DrawAspectLine(const WheelGeometry& wheel, double a, double b, double f, int kind, int orb);
+// The aspect lines of the grid between every two objects shown in the graph.
+void DrawChartAspectLines(const WheelGeometry& wheel, const double* angles, double f);
 // A circle at ring f.
 void DrawRingCircle(const WheelGeometry& wheel, double f);
 
