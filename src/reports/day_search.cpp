@@ -6,7 +6,6 @@
 #include "compute/dates.h"
 #include "compute/pass_casts.h"
 #include "compute/positions.h"
-#include "data/names.h"
 #include "data/tables.h"
 #include "reports/event_text.h"
 #include "reports/search_events.h"
@@ -96,12 +95,7 @@ void PrintDayEvent(const DayOfSearch& d, const SearchEvent& e) {
   lastChart.year = d.year;
   lastChart.time = ConvertDecimalToBase60(e.minutes / 60.0);
 
-  const int weekday = ComputeWeekday(d.month, d.day, d.year);
-  SetTextColor(RainbowColorTable[weekday + 1]);
-  WriteFormatted("(%.3s) ", WeekdayNameTable[weekday]);
-  SetTextColor(-1);
-  WriteFormatted("%s ", FormatCalendarDate(d.month, d.day, d.year, 0));
-  WriteFormatted("%s ", FormatEventClock(e.minutes));
+  PrintEventMoment(d.month, d.day, d.year, e.minutes, true);
   // The motions are those of the day's last step, for every event of the day.
   const PositionSet& p1 = chartPositions1;
   const PositionSet& p2 = chartPositions2;

@@ -5,7 +5,6 @@
 #include "compute/dates.h"
 #include "compute/pass_casts.h"
 #include "compute/positions.h"
-#include "data/names.h"
 #include "data/tables.h"
 #include "reports/chart_text.h"
 #include "reports/horizon_charts.h"
@@ -87,12 +86,7 @@ bool FindHorizonCrossing(int i, double angle1, double angle2, const Place& place
 void PrintHorizonEvent(const HorizonEvent& e) {
   lastChart = mainChart;
   lastChart.time = ConvertDecimalToBase60(e.minutes / 60.0);
-  const int weekday = ComputeWeekday(mainChart.month, mainChart.day, mainChart.year);
-  SetTextColor(RainbowColorTable[weekday + 1]);
-  WriteFormatted("(%.3s) ", WeekdayNameTable[weekday]);
-  SetTextColor(-1);
-  WriteFormatted("%s ", FormatCalendarDate(mainChart.month, mainChart.day, mainChart.year, 0));
-  WriteFormatted("%s ", FormatEventClock(e.minutes));
+  PrintEventMoment(mainChart.month, mainChart.day, mainChart.year, e.minutes, true);
   SetTextColor(ObjectColor(e.object));
   WriteFormatted("%7.7s ", ObjectName(e.object));
   SetTextColor(SignColor(e.sign));

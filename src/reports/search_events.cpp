@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "compute/chart.h"
+#include "compute/dates.h"
 #include "compute/pass_casts.h"
+#include "data/names.h"
 #include "data/tables.h"
 #include "reports/event_text.h"
 #include "reports/interpretation.h"
@@ -120,6 +122,17 @@ const char* FormatEventClock(double minutes) {
   const int whole = TruncateToInt(minutes);
   const int seconds = settings.displaySeconds ? TruncateToInt(minutes * 60.0) % 60 : -1;
   return FormatClockTime(whole / 60, whole % 60, seconds);
+}
+
+void PrintEventMoment(int month, int day, int year, double minutes, bool withWeekday) {
+  if (withWeekday) {
+    const int weekday = ComputeWeekday(month, day, year);
+    SetTextColor(RainbowColorTable[weekday + 1]);
+    WriteFormatted("(%.3s) ", WeekdayNameTable[weekday]);
+    SetTextColor(-1);
+  }
+  WriteFormatted("%s ", FormatCalendarDate(month, day, year, 0));
+  WriteFormatted("%s ", FormatEventClock(minutes));
 }
 
 int RealDayOfMonth(int month, int year, int index) {

@@ -97,6 +97,9 @@ int SignAtFraction(double p1, double p2, double fraction);
 void PrintEventSuffix(int firstObject, int eventCode, int second);
 // Prints the clock time of minutes after midnight, seconds under -b0.
 const char* FormatEventClock(double minutes);
+// Starts an event line: the weekday in its colour (if asked), the date and the
+// clock time of minutes after midnight, each followed by a blank.
+void PrintEventMoment(int month, int day, int year, double minutes, bool withWeekday);
 
 // The searches step over real days: the n-th day (from 0) of a month, 5 to 14
 // October 1582 left out.

@@ -113,8 +113,7 @@ void PrintTransitEvent(const TransitSpan& span, const PositionSet& natal, int mo
   lastChart.year = year;
   lastChart.time = ConvertDecimalToBase60(dayMinutes / 60.0);
 
-  WriteFormatted("%s ", FormatCalendarDate(month, day, year, 0));
-  WriteFormatted("%s ", FormatEventClock(dayMinutes));
+  PrintEventMoment(month, day, year, dayMinutes, false);
   const int n = e.second;
   PrintAspectEventText(e.firstObject, e.firstSign, e.firstMotion, e.eventCode, n,
                        SignOfLongitude(natal.longitude[n]), DirectionOfSpeed(natal.speed[n]),
