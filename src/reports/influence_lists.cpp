@@ -66,6 +66,19 @@ void SortStrongestFirst(InfluenceList& list) {
   list.SortBy([](const InfluenceEntry& e) { return -e.power; });
 }
 
+// A numbered line of an influence list up to its power: the event text of
+// object first in positions a and object second in positions b, and the orb.
+void WriteRankedAspect(int rank, const InfluenceEntry& e, const PositionSet& a,
+                       const PositionSet& b, char mode, const char* orbGap) {
+  WriteFormatted("%3d: ", rank);
+  PrintAspectEventText(e.first, SignOfLongitude(a.longitude[e.first]),
+                       DirectionOfSpeed(a.speed[e.first]), e.aspect, e.second,
+                       SignOfLongitude(b.longitude[e.second]), DirectionOfSpeed(b.speed[e.second]),
+                       mode);
+  WriteOrb(aspectGrid->value[e.first][e.second], orbGap);
+  WritePower(e.power);
+}
+
 double TransitWeight(int object) { return TransitInfluenceTable[ObjectTableEntry(object)]; }
 double ObjectWeight(int object) { return ObjectInfluenceTable[ObjectTableEntry(object)]; }
 
@@ -87,16 +100,9 @@ bool PrintDayAspectsByInfluence() {
     }
   }
   SortStrongestFirst(list);
-  const PositionSet& pos = currentPositions;
   for (int k = 0; k < list.Count(); k++) {
     const InfluenceEntry& e = list[k];
-    WriteFormatted("%3d: ", k + 1);
-    PrintAspectEventText(e.first, SignOfLongitude(pos.longitude[e.first]),
-                         DirectionOfSpeed(pos.speed[e.first]), e.aspect, e.second,
-                         SignOfLongitude(pos.longitude[e.second]),
-                         DirectionOfSpeed(pos.speed[e.second]), 'D');
-    WriteOrb(aspectGrid->value[e.first][e.second], " ");
-    WritePower(e.power);
+    WriteRankedAspect(k + 1, e, currentPositions, currentPositions, 'D', " ");
     PrintEventSuffix(e.first, e.aspect, e.second);
   }
   if (list.Count() == 0) WriteText("Empty transit aspect list.\n");
@@ -155,13 +161,7 @@ bool PrintTransitsByInfluence(int progressed) {
     SortStrongestFirst(list);
     for (int k = 0; k < list.Count(); k++) {
       const InfluenceEntry& e = list[k];
-      WriteFormatted("%3d: ", k + 1);
-      PrintAspectEventText(e.first, SignOfLongitude(moving.longitude[e.first]),
-                           DirectionOfSpeed(moving.speed[e.first]), e.aspect, e.second,
-                           SignOfLongitude(natal.longitude[e.second]),
-                           DirectionOfSpeed(natal.speed[e.second]), progressed ? 'U' : 'T');
-      WriteOrb(aspectGrid->value[e.first][e.second], "");
-      WritePower(e.power);
+      WriteRankedAspect(k + 1, e, moving, natal, progressed ? 'U' : 'T', "");
       if (e.aspect == AspConjunct && e.first == e.second) {
         SetTextColor(GeneralColorTable[1]);
         WriteText(" R");
