@@ -67,7 +67,8 @@ void ExpectWellWrapped(const std::string& text, int width, const std::string& jo
     }
     ASSERT_EQ(lines[i].substr(0, 2), "  ") << lines[i];
     // A broken word joins without a blank; a line break at a blank took one.
-    rebuilt += (brokenWords ? "" : " ") + lines[i].substr(2);
+    if (!brokenWords) rebuilt += ' ';
+    rebuilt += lines[i].substr(2);
   }
   EXPECT_EQ(rebuilt, joined);
 }

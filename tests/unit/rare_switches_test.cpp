@@ -11,6 +11,7 @@
 #include "data/orbital_elements.h"
 #include "data/tables.h"
 #include "shell/switches/switches.h"
+#include "shell/text_format.h"
 #include "switch_fixture.h"
 
 namespace {
@@ -34,8 +35,8 @@ TEST_F(RareSwitchTest, FlagsFollowThePrefixRule) {
     std::string clear = std::string("_") + (word + 1);
     ASSERT_EQ(Parse({clear, clear}), 1) << word;
     EXPECT_EQ(*field, 0) << word;
-    std::string set = std::string("=") + (word + 1);
-    ASSERT_EQ(Parse({set, ":" + std::string(word + 1)}), 1) << word;
+    const std::string set = FormatText("=%s", word + 1);
+    ASSERT_EQ(Parse({set, FormatText(":%s", word + 1)}), 1) << word;
     EXPECT_EQ(*field, 1) << word;
   }
 }

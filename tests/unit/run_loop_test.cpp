@@ -17,6 +17,7 @@
 #include "data/tables.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
+#include "shell/text_format.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(SplitCommandLine, SplitsAtBlanksAndGroupsQuotes) {
 
 TEST(SplitCommandLine, KeepsThirtyWordsAndWarnsOnce) {
   std::string line;
-  for (int i = 1; i <= 32; i++) line += "w" + std::to_string(i) + " ";
+  for (int i = 1; i <= 32; i++) line += FormatText("w%d ", i);
   testing::internal::CaptureStderr();
   const std::vector<std::string> words = Split(line);
   const std::string err = testing::internal::GetCapturedStderr();
