@@ -182,7 +182,12 @@ void TerminateProgram(int code) {
   }
   if (code == -1 && settings.promptAfterChart) return;
   if (settings.ansiColor) WriteText("\x1b[0m");
-  std::fflush(stdout);
+  // Text lost on its way to standard output (a full disk, a closed descriptor)
+  // makes the run a failure, not a success.
+  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code == 0) {
+    std::fputs(FormatText("%s: Couldn't write output file.\n", programName).c_str(), stderr);
+    code = 1;
+  }
   std::exit(code < 0 ? -code : code);
 }
 
