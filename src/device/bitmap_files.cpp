@@ -148,6 +148,8 @@ void WriteX11Bitmap(FILE* file, const char* name, char layout) {
       text += FormatText(itemFormat, item);
       count++;
     }
+    std::fputs(text.c_str(), file);
+    text.clear();
   }
   text += "};\n";
   std::fputs(text.c_str(), file);
@@ -205,6 +207,9 @@ void WriteBmpBitmap(FILE* file) {
       Put32(out, 0xFFFFFF);
     }
   }
+  WriteBytes(file, out);
+  // Rows go to the file one at a time, so writing needs no second copy of the
+  // picture.
   const int rows = g.bandRows > 0 ? std::min(g.bandRows, height - g.bandTop) : height;
   std::vector<unsigned char> row(rowSize);
   for (int r = rows - 1; r >= 0; r--) {
@@ -216,7 +221,6 @@ void WriteBmpBitmap(FILE* file) {
       else if (pixel != 0)
         row[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
     }
-    out.insert(out.end(), row.begin(), row.end());
+    WriteBytes(file, row);
   }
-  WriteBytes(file, out);
 }

@@ -1,3 +1,16 @@
-#include "shell/run_loop.h"
+#include <cstdio>
+#include <new>
 
-int main(int argc, char** argv) { return RunProgram(argc, argv); }
+#include "shell/run_loop.h"
+#include "shell/settings.h"
+
+int main(int argc, char** argv) {
+  try {
+    return RunProgram(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // The message is written without allocating, since memory has run out.
+    std::fputs(programName, stderr);
+    std::fputs(": Not enough memory.\n", stderr);
+    return 1;
+  }
+}
