@@ -25,6 +25,18 @@ extern double spaceZ[ObjTableCount];
 
 // Clears the space coordinates of objects 0..42.
 void ClearSpaceCoordinates();
+
+// The positions of a chart with its space coordinates, copied aside.
+struct KeptPositions {
+  PositionSet positions;
+  double x[ObjTableCount], y[ObjTableCount], z[ObjTableCount];
+};
+KeptPositions KeepPositions();
+void RestorePositions(const KeptPositions& kept);
+// A second chart given by positions alone (a positions file loaded into
+// secondChart) keeps them here for its cast: loading and casting the first
+// chart overwrite currentPositions, where its load put them.
+extern KeptPositions secondChartPositions;
 // The start of a chart given by positions alone: the record is cleared and
 // every object but the cusp objects (which the house lines give) is marked as
 // not given (NaN), so that a cast leaves out of the chart every body that its
