@@ -22,7 +22,12 @@ void ClearSpaceCoordinates() {
   for (int i = 0; i <= ObjLastUranian; i++) spaceX[i] = spaceY[i] = spaceZ[i] = 0.0;
 }
 
-KeptPositions secondChartPositions;
+// Until a positions file fills it, the record gives no body.
+KeptPositions secondChartPositions = [] {
+  KeptPositions none{};
+  StartChartOfPositions(none.positions);
+  return none;
+}();
 
 KeptPositions KeepPositions() {
   KeptPositions kept;
