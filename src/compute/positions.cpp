@@ -22,12 +22,18 @@ void ClearSpaceCoordinates() {
   for (int i = 0; i <= ObjLastUranian; i++) spaceX[i] = spaceY[i] = spaceZ[i] = 0.0;
 }
 
-// Until a positions file fills it, the record gives no body.
-KeptPositions secondChartPositions = [] {
+namespace {
+
+// Until a positions file fills it, a record gives no body.
+KeptPositions NoKeptPositions() {
   KeptPositions none{};
   StartChartOfPositions(none.positions);
   return none;
-}();
+}
+
+}  // namespace
+
+KeptPositions slotChartPositions[3] = {NoKeptPositions(), NoKeptPositions(), NoKeptPositions()};
 
 KeptPositions KeepPositions() {
   KeptPositions kept;

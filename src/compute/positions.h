@@ -33,10 +33,11 @@ struct KeptPositions {
 };
 KeptPositions KeepPositions();
 void RestorePositions(const KeptPositions& kept);
-// A second chart given by positions alone (a positions file loaded into
-// secondChart) keeps them here for its cast: loading and casting the first
-// chart overwrite currentPositions, where its load put them.
-extern KeptPositions secondChartPositions;
+// Charts 2, 3 and 4 given by positions alone (a positions file loaded into
+// secondChart, thirdChart or fourthChart) keep them here, in that order, for
+// their casts: loading and casting the first chart overwrite currentPositions,
+// where their loads put them.
+extern KeptPositions slotChartPositions[3];
 // The start of a chart given by positions alone: the record is cleared and
 // every object but the cusp objects (which the house lines give) is marked as
 // not given (NaN), so that a cast leaves out of the chart every body that its

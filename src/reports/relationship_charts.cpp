@@ -34,7 +34,7 @@ double CastSecondChart() {
   // Chart 2 given by positions alone is cast from the positions its file gave
   // (the progressed chart is chart 1 instead).
   if (currentChart.month == -1 && settings.relationMode != RelationProgressed)
-    RestorePositions(secondChartPositions);
+    RestorePositions(slotChartPositions[0]);
   if (settings.relationMode == RelationTransit) {
     unsigned char saved[RestrictTableSize];
     std::memcpy(saved, RestrictTable, sizeof saved);

@@ -320,7 +320,10 @@ bool LoadChartIntoSlot(const char* source, ChartInput& slot, const ChartInput& s
   const bool loaded = LoadChartInput(source);
   if (loaded) {
     slot = currentChart;
-    if (&slot == &secondChart && slot.month == -1) secondChartPositions = KeepPositions();
+    if (slot.month == -1) {
+      const int index = &slot == &secondChart ? 0 : (&slot == &thirdChart ? 1 : 2);
+      slotChartPositions[index] = KeepPositions();
+    }
   }
   currentChart = before;
   RestorePositions(positionsBefore);

@@ -10,6 +10,6 @@ bool LoadChartInput(const char* source);
 
 // Loads a chart into a slot (secondChart, thirdChart, fourthChart) through
 // currentChart, which starts as `start`; currentChart, the current positions
-// and the space coordinates are as before afterwards. A second chart given
-// by positions alone keeps its positions aside for its cast.
+// and the space coordinates are as before afterwards. A chart given by
+// positions alone keeps its positions aside for its cast.
 bool LoadChartIntoSlot(const char* source, ChartInput& slot, const ChartInput& start);
