@@ -1,6 +1,8 @@
 #include "compute/positions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "compute/dates.h"
@@ -18,6 +20,35 @@ double spaceZ[ObjTableCount];
 
 void ClearSpaceCoordinates() {
   for (int i = 0; i <= ObjLastUranian; i++) spaceX[i] = spaceY[i] = spaceZ[i] = 0.0;
+}
+
+namespace {
+
+// Until a positions file fills it, a record gives no body.
+KeptPositions NoKeptPositions() {
+  KeptPositions none{};
+  StartChartOfPositions(none.positions);
+  return none;
+}
+
+}  // namespace
+
+KeptPositions slotChartPositions[3] = {NoKeptPositions(), NoKeptPositions(), NoKeptPositions()};
+
+KeptPositions KeepPositions() {
+  KeptPositions kept;
+  kept.positions = currentPositions;
+  std::copy(std::begin(spaceX), std::end(spaceX), kept.x);
+  std::copy(std::begin(spaceY), std::end(spaceY), kept.y);
+  std::copy(std::begin(spaceZ), std::end(spaceZ), kept.z);
+  return kept;
+}
+
+void RestorePositions(const KeptPositions& kept) {
+  currentPositions = kept.positions;
+  std::copy(std::begin(kept.x), std::end(kept.x), spaceX);
+  std::copy(std::begin(kept.y), std::end(kept.y), spaceY);
+  std::copy(std::begin(kept.z), std::end(kept.z), spaceZ);
 }
 
 void StartChartOfPositions(PositionSet& positions) {

@@ -25,6 +25,19 @@ extern double spaceZ[ObjTableCount];
 
 // Clears the space coordinates of objects 0..42.
 void ClearSpaceCoordinates();
+
+// The positions of a chart with its space coordinates, copied aside.
+struct KeptPositions {
+  PositionSet positions;
+  double x[ObjTableCount], y[ObjTableCount], z[ObjTableCount];
+};
+KeptPositions KeepPositions();
+void RestorePositions(const KeptPositions& kept);
+// Charts 2, 3 and 4 given by positions alone (a positions file loaded into
+// secondChart, thirdChart or fourthChart) keep them here, in that order, for
+// their casts: loading and casting the first chart overwrite currentPositions,
+// where their loads put them.
+extern KeptPositions slotChartPositions[3];
 // The start of a chart given by positions alone: the record is cleared and
 // every object but the cusp objects (which the house lines give) is marked as
 // not given (NaN), so that a cast leaves out of the chart every body that its

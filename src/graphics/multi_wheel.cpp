@@ -136,10 +136,12 @@ void DrawInnerPoints(const WheelGeometry& wheel, const double* angles, const dou
 
 // Casts a chart slot and keeps its longitudes and speeds; the pass's chart,
 // with the time, day number and angles of its cast, is put back after.
-void CastRingChart(const ChartInput& chart, double* longitudes, double* speeds) {
+void CastRingChart(int ring, double* longitudes, double* speeds) {
   CastChartState pass;
   SaveCastChart(pass);
-  currentChart = chart;
+  currentChart = ring == 3 ? thirdChart : fourthChart;
+  // A chart given by positions alone is cast from the positions its file gave.
+  if (currentChart.month == -1) RestorePositions(slotChartPositions[ring - 2]);
   ComputeChart(1);
   std::copy(std::begin(currentPositions.longitude), std::end(currentPositions.longitude), longitudes);
   std::copy(std::begin(currentPositions.speed), std::end(currentPositions.speed), speeds);
@@ -192,7 +194,7 @@ void DrawMultiWheel() {
     if (ring >= 3) {
       // Charts 3 and 4 stand in chart 1's houses like chart 2.
       double longitudes[ObjCount];
-      CastRingChart(ring == 3 ? thirdChart : fourthChart, longitudes, castSpeeds[ring - 3]);
+      CastRingChart(ring, longitudes, castSpeeds[ring - 3]);
       speeds[ring - 1] = castSpeeds[ring - 3];
       ComputeObjectAngles(longitudes, angles[ring - 1]);
     }

@@ -31,6 +31,10 @@ double ZoneOfCast(const ChartInput& chart) {
 // The second cast: the transiting chart leaves out only what both tables
 // leave out; the progressed chart is chart 1 moved to chart 2's moment.
 double CastSecondChart() {
+  // Chart 2 given by positions alone is cast from the positions its file gave
+  // (the progressed chart is chart 1 instead).
+  if (currentChart.month == -1 && settings.relationMode != RelationProgressed)
+    RestorePositions(slotChartPositions[0]);
   if (settings.relationMode == RelationTransit) {
     unsigned char saved[RestrictTableSize];
     std::memcpy(saved, RestrictTable, sizeof saved);

@@ -95,6 +95,10 @@ bool PrintGridCharts() {
 // see the sky from or to lay out a month: the charts that need them pass it over.
 bool HasTimeAndPlace() { return mainChart.month != -1; }
 
+// The span and the biorhythm measure between the moments and places of both
+// charts, so each chart needs them.
+bool BothChartsHaveTimeAndPlace() { return HasTimeAndPlace() && secondChart.month != -1; }
+
 }  // namespace
 
 // The charts print in one fixed order: listing, wheel, aspect grid, aspect
@@ -103,13 +107,16 @@ bool HasTimeAndPlace() { return mainChart.month != -1; }
 // influences, Arabic parts.
 void PrintTextCharts(int progressed) {
   if (settings.pass.chartListing) {
-    BeginChart();
     // Under -rd and -rb the time span or the biorhythm takes the listing's place.
-    if (settings.relationMode >= RelationDateSpan)
-      PrintTimeSpanOrBiorhythm();
-    else
+    if (settings.relationMode < RelationDateSpan) {
+      BeginChart();
       PrintPositionList();
-    EndChart();
+      EndChart();
+    } else if (BothChartsHaveTimeAndPlace()) {
+      BeginChart();
+      PrintTimeSpanOrBiorhythm();
+      EndChart();
+    }
   }
   if (settings.pass.chartWheel) {
     BeginChart();
@@ -193,8 +200,9 @@ void PrintTextCharts(int progressed) {
     EndChart();
   }
 
-  // Nothing selected: the position listing is the chart of the pass.
-  if (!runState.separatorPending) {
+  // Nothing selected: the position listing is the chart of the pass (once:
+  // a span with nothing to measure leaves the pass empty).
+  if (!runState.separatorPending && !settings.pass.chartListing) {
     settings.pass.chartListing = 1;
     PrintTextCharts(progressed);
     runState.separatorPending = 1;

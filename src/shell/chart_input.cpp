@@ -306,3 +306,26 @@ bool LoadChartInput(const char* source) {
   }
   return LoadChartFile(source);
 }
+
+bool LoadChartIntoSlot(const char* source, ChartInput& slot, const ChartInput& start) {
+  const ChartInput before = currentChart;
+  const KeptPositions positionsBefore = KeepPositions();
+  currentChart = start;
+  // The positions lines of a file fill a record of their own, even when the
+  // chart they load over is itself given by positions.
+  if (currentChart.month == -1) {
+    StartChartOfPositions(currentPositions);
+    ClearSpaceCoordinates();
+  }
+  const bool loaded = LoadChartInput(source);
+  if (loaded) {
+    slot = currentChart;
+    if (slot.month == -1) {
+      const int index = &slot == &secondChart ? 0 : (&slot == &thirdChart ? 1 : 2);
+      slotChartPositions[index] = KeepPositions();
+    }
+  }
+  currentChart = before;
+  RestorePositions(positionsBefore);
+  return loaded;
+}

@@ -176,7 +176,12 @@ TEST_F(ChartPlaceTest, WheelsOfSeveralChartsPutEachSunOnItsRing) {
       {"-r0 one.kv two.kv", {{0.52, 0.43}, {0.65, 0.56}}},
       {"-r3 -i2 two.kv -i3 three.kv", {{0.7, 0.61}, {0.57, 0.48}, {0.44, 0.35}}},
       {"-r4 -i2 two.kv -i3 three.kv -i4 four.kv", {{0.7, 0.61}, {0.57, 0.48}, {0.44, 0.35}, {0.31, 0.22}}},
+      // Charts 2 to 4 given by positions alone: each ring keeps its own file's.
+      {"-r4 -i2 two.pos -i3 three.pos -i4 four.pos", {{0.7, 0.61}, {0.57, 0.48}, {0.44, 0.35}, {0.31, 0.22}}},
   };
+  for (const char* chart : {"two", "three", "four"})
+    Shell("SE_EPHE_PATH=" + (folder_ / "ephe").string() + " " + KESTAVON_BINARY + " -i " + chart + ".kv -o0 " +
+          chart + ".pos -YQ 0 >/dev/null 2>&1");
   for (const auto& wheel : wheels) {
     const std::vector<Pixel> added = AddedBy("Sun", wheel.switches, 480);
     const char color = MainColor(added);

@@ -86,6 +86,7 @@ class SavedGlobalsTest : public ::testing::Test {
     for (ChartInput* chart : {&currentChart, &mainChart, &secondChart, &thirdChart, &fourthChart,
                               &transitChart, &lastChart})
       snapshot_.Keep(*chart);
+    snapshot_.Keep(slotChartPositions);
     snapshot_.Keep(RestrictTable);
     snapshot_.Keep(TransitRestrictTable);
     snapshot_.Keep(ForcedPositionTable);

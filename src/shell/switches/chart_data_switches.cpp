@@ -88,12 +88,8 @@ int ParseChartFile(const SwitchWord& word) {
   if (word.sub == '2') slot = &secondChart;
   if (word.sub == '3') slot = &thirdChart;
   if (word.sub == '4') slot = &fourthChart;
-  const ChartInput before = currentChart;
+  if (slot) return LoadChartIntoSlot(word.Argument(0), *slot, currentChart) ? 1 : SwitchFailed;
   if (!LoadChartInput(word.Argument(0))) return SwitchFailed;
-  if (slot) {
-    *slot = currentChart;
-    currentChart = before;
-  }
   return 1;
 }
 

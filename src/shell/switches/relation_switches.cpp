@@ -6,17 +6,6 @@
 
 namespace {
 
-// Loads a chart file into a slot, starting from what the slot holds; the
-// current chart keeps its value.
-bool LoadIntoSlot(const char* file, ChartInput& slot) {
-  const ChartInput before = currentChart;
-  currentChart = slot;
-  if (!LoadChartInput(file)) return false;
-  slot = currentChart;
-  currentChart = before;
-  return true;
-}
-
 // The words of the charts (and weights) that the switch would load, as far
 // as they follow it and are no switches.
 int CountChartWords(const SwitchWord& word, int needed) {
@@ -60,7 +49,7 @@ int ParseTwoChartSwitch(const SwitchWord& word) {
 
   settings.relationMode = mode;
   if (sub == 'p') settings.solarArc = word.sub2 == '0';
-  if (!LoadIntoSlot(word.Argument(1), secondChart)) return SwitchFailed;
+  if (!LoadChartIntoSlot(word.Argument(1), secondChart, secondChart)) return SwitchFailed;
   if (!LoadChartInput(word.Argument(0))) return SwitchFailed;
   if (weighted) {
     settings.chartWeight1 = ConvertPlainInteger(word.Argument(2));
