@@ -139,6 +139,8 @@ void DrawCalendarMonth(int month, int x1, int y1, int x2, int y2) {
 }
 
 void DrawBiorhythmChart() {
+  // The curves run from the days between the two births: each chart needs one.
+  if (!HasMonth(mainChart) || !HasMonth(secondChart)) return;
   const GraphicState& g = graphicState;
   const GraphicSettings& gs = graphicSettings;
   const int s = g.deviceScale;

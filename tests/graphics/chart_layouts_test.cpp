@@ -388,13 +388,13 @@ TEST_F(ChartLayoutTest, CalendarTitleFitsItsBox) {
   EXPECT_EQ(PointsOffThePage(MetafilePoints(wmf), 12 * 480, 12 * 480, 6), "");
 }
 
-// A chart given by positions alone has no month and no moment: the calendar
-// and the graphs draw nothing on their page, the sector chart its circle
-// alone.
+// A chart given by positions alone has no month and no moment: the calendar,
+// the graphs and the biorhythm (of either chart) draw nothing on their page,
+// the sector chart its circle alone.
 TEST_F(ChartLayoutTest, ChartOfPositionsAloneDrawsNoMonth) {
   Shell(std::string("SE_EPHE_PATH=ephe ") + KESTAVON_BINARY + " " + ChartArguments + " -o0 positions.kv >/dev/null 2>&1");
   ASSERT_NE(ReadFile(folder_ / "positions.kv").find("@0204"), std::string::npos);
-  for (const char* chart : {"-K", "-Ky", "-E", "-Ey", "-7"}) {
+  for (const char* chart : {"-K", "-Ky", "-E", "-Ey", "-7", "-rb positions.kv two.kv", "-rb two.kv positions.kv"}) {
     const Raster picture = Picture(std::string("-i positions.kv ") + chart);
     int ink = 0;
     for (int y = 1; y < 460; y++)
