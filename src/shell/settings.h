@@ -101,6 +101,15 @@ struct PassSettings {
   int showMeanings = 0;
 };
 
+// The selections of the help and information screens, in their printing order.
+inline constexpr int PassSettings::*InfoScreenSelections[] = {
+    &PassSettings::showCredits,          &PassSettings::showSwitchHelp,
+    &PassSettings::showRareSwitchHelp,   &PassSettings::showGraphicsKeyHelp,
+    &PassSettings::showSignHouseTable,   &PassSettings::showObjectTable,
+    &PassSettings::showAspectTable,      &PassSettings::showConstellationTable,
+    &PassSettings::showSolarSystemTable, &PassSettings::showRayTable,
+    &PassSettings::showMeanings};
+
 // The first pass starts with five sub-options on; after a reset they are 0,
 // so a toggling switch such as -a0 turns its option off in the first pass and
 // on in later ones.

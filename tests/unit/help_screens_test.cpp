@@ -295,13 +295,7 @@ TEST_F(CreditsTest, TextsTakeTheirColoursAndTheWallsTheFirstRainbowColour) {
 
 TEST_F(HelpScreenTest, ScreensPrintInTheirOrderSetApartBySeparators) {
   settings.pageLines = 0;
-  for (int* field : {&settings.pass.showCredits, &settings.pass.showSwitchHelp,
-                     &settings.pass.showRareSwitchHelp, &settings.pass.showGraphicsKeyHelp,
-                     &settings.pass.showSignHouseTable, &settings.pass.showObjectTable,
-                     &settings.pass.showAspectTable, &settings.pass.showConstellationTable,
-                     &settings.pass.showSolarSystemTable, &settings.pass.showRayTable,
-                     &settings.pass.showMeanings})
-    *field = 1;
+  for (int PassSettings::*field : InfoScreenSelections) settings.pass.*field = 1;
   runState.chartGiven = 0;
   EXPECT_TRUE(PrintInfoScreens());
   const std::string text = Output();

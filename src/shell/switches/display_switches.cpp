@@ -180,13 +180,7 @@ int ParseHelpSwitch(const SwitchWord& word) {
     case '7': word.Apply(settings.pass.showRayTable); break;
     case 'I': word.Apply(settings.pass.showMeanings); break;
     case 'e':
-      for (int* field : {&settings.pass.showCredits, &settings.pass.showSwitchHelp,
-                         &settings.pass.showRareSwitchHelp, &settings.pass.showGraphicsKeyHelp,
-                         &settings.pass.showSignHouseTable, &settings.pass.showObjectTable,
-                         &settings.pass.showAspectTable, &settings.pass.showConstellationTable,
-                         &settings.pass.showSolarSystemTable, &settings.pass.showRayTable,
-                         &settings.pass.showMeanings})
-        word.Apply(*field);
+      for (int PassSettings::*field : InfoScreenSelections) word.Apply(settings.pass.*field);
       break;
     default: word.Apply(settings.pass.showSwitchHelp); break;
   }
