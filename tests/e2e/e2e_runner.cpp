@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,12 @@ struct CaseFile {
   std::vector<std::pair<std::string, std::string>> expectedFiles;
   std::vector<std::string> absentFiles;
   std::vector<std::pair<std::string, std::string>> environment;
+  // Resource limits of the run: "file-size BYTES" (RLIMIT_FSIZE) and
+  // "memory KIB" (RLIMIT_AS).
+  std::optional<rlim_t> fileSizeLimit;
+  std::optional<rlim_t> memoryLimit;
+  // The folder must hold no file after the run but the case's own files.
+  bool noOtherFiles = false;
 };
 
 // Splits an argument line at blanks; double quotes group words, "" is an empty word.
@@ -109,6 +116,21 @@ CaseFile ParseCaseFile(const fs::path& path) {
           result.environment.emplace_back(envLine.substr(0, eq), envLine.substr(eq + 1));
         }
       }
+    } else if (section == "limit") {
+      std::istringstream lines(text);
+      std::string kind;
+      unsigned long long value = 0;
+      while (lines >> kind >> value) {
+        if (kind == "file-size") {
+          result.fileSizeLimit = value;
+        } else if (kind == "memory") {
+          result.memoryLimit = value * 1024;
+        } else {
+          ADD_FAILURE() << path << ": unknown limit '" << kind << "'";
+        }
+      }
+    } else if (section == "no-other-files") {
+      result.noOtherFiles = true;
     } else {
       ADD_FAILURE() << path << ": unknown section '" << section << "'";
     }
@@ -214,6 +236,17 @@ RunResult RunProgram(const CaseFile& test, const fs::path& folder) {
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0) _exit(127);
+    // The program meets the limits as it would under the shell's ulimit, with
+    // the default action of every signal (an exceeded file size raises SIGXFSZ).
+    signal(SIGXFSZ, SIG_DFL);
+    if (test.fileSizeLimit) {
+      const rlimit limit{*test.fileSizeLimit, *test.fileSizeLimit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+    }
+    if (test.memoryLimit) {
+      const rlimit limit{*test.memoryLimit, *test.memoryLimit};
+      if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
+    }
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
@@ -252,6 +285,10 @@ class EndToEnd : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(EndToEnd, Run) {
   const CaseFile test = ParseCaseFile(GetParam());
+#ifdef KESTAVON_SANITIZED
+  // The sanitizers reserve far more address space than any memory limit.
+  if (test.memoryLimit) GTEST_SKIP() << "memory limits are tested in the plain build";
+#endif
   char pattern[] = "/tmp/kestavon-e2e-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const fs::path folder = pattern;
@@ -285,6 +322,17 @@ TEST_P(EndToEnd, Run) {
   }
   for (const auto& name : test.absentFiles) {
     EXPECT_FALSE(fs::exists(folder / name)) << name << " should not exist";
+  }
+  if (test.noOtherFiles) {
+    std::vector<std::string> known;
+    for (const auto& file : test.inputFiles) known.push_back(file.first);
+    for (const auto& file : test.expectedFiles) known.push_back(file.first);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string name = fs::relative(entry.path(), folder).string();
+      EXPECT_NE(std::find(known.begin(), known.end(), name), known.end())
+          << name << " was left in the folder";
+    }
   }
   fs::remove_all(folder);
 }
