@@ -254,7 +254,7 @@ void WriteOldPositions(FILE* file) {
 }  // namespace
 
 bool ReadCommandFile(const char* name, FILE* stream) {
-  const NestedRun nested;
+  const NestedRun nested(NestedKind::CommandFile);
   if (!nested.Allowed()) return false;
   FILE* file = stream != nullptr ? stream : OpenFileOnSearchPath(name, FileModeCommand);
   if (file == nullptr) return false;
@@ -285,6 +285,8 @@ bool ReadCommandFile(const char* name, FILE* stream) {
     line[length] = '\0';
     const int count = SplitCommandLine(line, words);
     if (ParseCommandSwitches(count, words) == 0) success = false;
+    // A macro run refused for its depth ends the file with its line.
+    if (NestedRun::LimitReached()) success = false;
   }
   if (stream == nullptr) std::fclose(file);
   return success;
