@@ -30,6 +30,8 @@ void ReportFileNotCreated(const char* path) {
   ShowError(FormatText("File %s can not be created.", path).c_str());
 }
 
+void ReportFileNotWritten() { ShowError("Couldn't write output file."); }
+
 // Whether a base-60 value shows seconds when its parts are cut as the
 // formatters cut them.
 bool HasSeconds(double value) {
@@ -312,7 +314,7 @@ bool WriteChartFile() {
     WriteChartInfo(file);
   }
   WriteCommentWords(file, !settings.oldStyleFiles);
-  return CloseOutputFile(file, runState.chartOutputPath);
+  return CloseOutputFile(file);
 }
 
 FILE* CreateOutputFile(const char* path) {
@@ -321,11 +323,11 @@ FILE* CreateOutputFile(const char* path) {
   return file;
 }
 
-bool CloseOutputFile(FILE* file, const char* path) {
+bool CloseOutputFile(FILE* file) {
   const bool written = std::ferror(file) == 0;
   const bool closed = std::fclose(file) == 0;
   if (written && closed) return true;
-  ReportFileNotCreated(path);
+  ReportFileNotWritten();
   return false;
 }
 

@@ -39,7 +39,7 @@ void CloseTextOutput() {
   if (runState.outputFile == stdout) return;
   FILE* file = runState.outputFile;
   runState.outputFile = stdout;
-  CloseOutputFile(file, runState.textOutputPath);
+  CloseOutputFile(file);
 }
 
 void RestrictInBothTables(int first, int last) {
