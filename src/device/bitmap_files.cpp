@@ -10,6 +10,7 @@
 #include "device/metafile.h"
 #include "device/postscript.h"
 #include "shell/output.h"
+#include "shell/replacing_file.h"
 #include "shell/settings.h"
 #include "shell/text_format.h"
 
@@ -22,6 +23,11 @@ constexpr int WhiteColor = 15;
 
 // A name typed at the console; graphicsPath points into it.
 std::string promptedPath;
+// The file of the run, graphicsFile its stream. It replaces a file of its
+// name only once it was written whole; a run that the end of the program
+// cuts short (a fatal error while drawing) leaves no new file behind, as the
+// file is given up when the program ends.
+ReplacingFile outputFile;
 
 // Colour 0..15 of a pixel of the band in memory; row is band-relative.
 int PixelAt(int x, int row) {
@@ -77,8 +83,10 @@ bool OpenGraphicsFile() {
       promptedPath = reply;
       g.graphicsPath = promptedPath.c_str();
     }
-    g.graphicsFile = std::fopen(g.graphicsPath, graphicSettings.postScriptOutput ? "w" : "wb");
-    if (g.graphicsFile != nullptr) return true;
+    if (outputFile.Open(g.graphicsPath, graphicSettings.postScriptOutput ? "w" : "wb")) {
+      g.graphicsFile = outputFile.Stream();
+      return true;
+    }
     ShowWarning("Couldn't create output file.");
     g.graphicsPath = nullptr;
   }
@@ -109,16 +117,23 @@ bool WriteGraphicsFile() {
       if (!std::ferror(g.graphicsFile)) return true;
     }
   }
-  // A full disk shows only now: the file was not written whole.
-  const bool failed = std::ferror(g.graphicsFile) != 0;
-  const bool closeFailed = std::fclose(g.graphicsFile) != 0;
   g.graphicsFile = nullptr;
   g.bandRows = 0;
-  if (failed || closeFailed) {
+  if (!written) {
+    outputFile.Abandon();
+    return false;
+  }
+  // A full disk shows only now: the file was not written whole.
+  if (!outputFile.Commit()) {
     ShowError("Couldn't write output file.");
     return false;
   }
-  return written;
+  return true;
+}
+
+void AbandonGraphicsFile() {
+  outputFile.Abandon();
+  graphicState.graphicsFile = nullptr;
 }
 
 void WriteX11Bitmap(FILE* file, const char* name, char layout) {

@@ -17,6 +17,7 @@
 #include "shell/output.h"
 #include "shell/command_line.h"
 #include "shell/file_search.h"
+#include "shell/replacing_file.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
 #include "shell/switches/switches.h"
@@ -302,8 +303,13 @@ bool WriteChartFile() {
     ShowError("Can't output chart with no time/space to file.");
     return false;
   }
-  FILE* file = CreateOutputFile(runState.chartOutputPath);
-  if (file == nullptr) return false;
+  // The file replaces an old one only once it was written whole.
+  ReplacingFile output;
+  if (!output.Open(runState.chartOutputPath, "w")) {
+    ReportFileNotCreated(runState.chartOutputPath);
+    return false;
+  }
+  FILE* file = output.Stream();
   if (settings.positionFileOutput) {
     if (settings.oldStyleFiles) {
       WriteOldPositions(file);
@@ -314,7 +320,9 @@ bool WriteChartFile() {
     WriteChartInfo(file);
   }
   WriteCommentWords(file, !settings.oldStyleFiles);
-  return CloseOutputFile(file);
+  if (output.Commit()) return true;
+  ReportFileNotWritten();
+  return false;
 }
 
 FILE* CreateOutputFile(const char* path) {
