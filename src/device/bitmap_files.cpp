@@ -9,8 +9,10 @@
 #include "device/graphic_state.h"
 #include "device/metafile.h"
 #include "device/postscript.h"
+#include "shell/files.h"
 #include "shell/output.h"
 #include "shell/replacing_file.h"
+#include "shell/run_state.h"
 #include "shell/settings.h"
 #include "shell/text_format.h"
 
@@ -28,6 +30,15 @@ std::string promptedPath;
 // cuts short (a fatal error while drawing) leaves no new file behind, as the
 // file is given up when the program ends.
 ReplacingFile outputFile;
+
+// A typed name of a file the pass writes as well: the -o file, or the -os
+// file it is writing.
+bool NamesAnotherFileOfThePass(const char* path) {
+  const char* chartFile = ChartFileOfPass();
+  if (chartFile != nullptr && NameOneOutputFile(path, chartFile)) return true;
+  return runState.outputFile != stdout && runState.textOutputPath != nullptr &&
+         NameOneOutputFile(path, runState.textOutputPath);
+}
 
 // Colour 0..15 of a pixel of the band in memory; row is band-relative.
 int PixelAt(int x, int row) {
@@ -83,7 +94,8 @@ bool OpenGraphicsFile() {
       promptedPath = reply;
       g.graphicsPath = promptedPath.c_str();
     }
-    if (outputFile.Open(g.graphicsPath, graphicSettings.postScriptOutput ? "w" : "wb")) {
+    if (!NamesAnotherFileOfThePass(g.graphicsPath) &&
+        outputFile.Open(g.graphicsPath, graphicSettings.postScriptOutput ? "w" : "wb")) {
       g.graphicsFile = outputFile.Stream();
       return true;
     }
@@ -134,6 +146,13 @@ bool WriteGraphicsFile() {
 void AbandonGraphicsFile() {
   outputFile.Abandon();
   graphicState.graphicsFile = nullptr;
+}
+
+const char* GraphicsFileOfPass() {
+  const GraphicSettings& gs = graphicSettings;
+  if (!settings.graphicsOutput || settings.noFileOutput) return nullptr;
+  if (!gs.bitmapOutput && !gs.postScriptOutput && !gs.metafileOutput) return nullptr;
+  return graphicState.graphicsPath;
 }
 
 void WriteX11Bitmap(FILE* file, const char* name, char layout) {

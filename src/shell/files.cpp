@@ -325,6 +325,11 @@ bool WriteChartFile() {
   return false;
 }
 
+const char* ChartFileOfPass() {
+  if (!settings.chartFileOutput || settings.noFileOutput) return nullptr;
+  return runState.chartOutputPath;
+}
+
 FILE* CreateOutputFile(const char* path) {
   FILE* file = std::fopen(path, "w");
   if (file == nullptr) ReportFileNotCreated(path);

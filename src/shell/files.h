@@ -12,6 +12,8 @@ bool ReadCommandFile(const char* name, FILE* stream);
 // fatal error "File %s can not be created.", a failed write or close the
 // fatal error "Couldn't write output file.", and the old file then stays.
 bool WriteChartFile();
+// The file that -o or -o0 writes at the end of this pass, null when none.
+const char* ChartFileOfPass();
 
 // The text output file of -os, written in place as the pass goes: created
 // for writing, or null after the fatal error "File %s can not be created.";
