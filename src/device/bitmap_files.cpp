@@ -29,7 +29,7 @@ std::string promptedPath;
 // name only once it was written whole; a run that the end of the program
 // cuts short (a fatal error while drawing) leaves no new file behind, as the
 // file is given up when the program ends.
-ReplacingFile outputFile;
+ReplacingFile replacingFile;
 
 // A typed name of a file the pass writes as well: the -o file, or the -os
 // file it is writing.
@@ -95,8 +95,8 @@ bool OpenGraphicsFile() {
       g.graphicsPath = promptedPath.c_str();
     }
     if (!NamesAnotherFileOfThePass(g.graphicsPath) &&
-        outputFile.Open(g.graphicsPath, graphicSettings.postScriptOutput ? "w" : "wb")) {
-      g.graphicsFile = outputFile.Stream();
+        replacingFile.Open(g.graphicsPath, graphicSettings.postScriptOutput ? "w" : "wb")) {
+      g.graphicsFile = replacingFile.Stream();
       return true;
     }
     ShowWarning("Couldn't create output file.");
@@ -132,11 +132,11 @@ bool WriteGraphicsFile() {
   g.graphicsFile = nullptr;
   g.bandRows = 0;
   if (!written) {
-    outputFile.Abandon();
+    replacingFile.Abandon();
     return false;
   }
   // A full disk shows only now: the file was not written whole.
-  if (!outputFile.Commit()) {
+  if (!replacingFile.Commit()) {
     ShowError("Couldn't write output file.");
     return false;
   }
@@ -144,7 +144,7 @@ bool WriteGraphicsFile() {
 }
 
 void AbandonGraphicsFile() {
-  outputFile.Abandon();
+  replacingFile.Abandon();
   graphicState.graphicsFile = nullptr;
 }
 
