@@ -9,7 +9,10 @@
 #include "device/graphic_state.h"
 #include "device/metafile.h"
 #include "device/postscript.h"
+#include "shell/files.h"
 #include "shell/output.h"
+#include "shell/replacing_file.h"
+#include "shell/run_state.h"
 #include "shell/settings.h"
 #include "shell/text_format.h"
 
@@ -22,6 +25,20 @@ constexpr int WhiteColor = 15;
 
 // A name typed at the console; graphicsPath points into it.
 std::string promptedPath;
+// The file of the run, graphicsFile its stream. It replaces a file of its
+// name only once it was written whole; a run that the end of the program
+// cuts short (a fatal error while drawing) leaves no new file behind, as the
+// file is given up when the program ends.
+ReplacingFile replacingFile;
+
+// A typed name of a file the pass writes as well: the -o file, or the -os
+// file it is writing.
+bool NamesAnotherFileOfThePass(const char* path) {
+  const char* chartFile = ChartFileOfPass();
+  if (chartFile != nullptr && NameOneOutputFile(path, chartFile)) return true;
+  return runState.outputFile != stdout && runState.textOutputPath != nullptr &&
+         NameOneOutputFile(path, runState.textOutputPath);
+}
 
 // Colour 0..15 of a pixel of the band in memory; row is band-relative.
 int PixelAt(int x, int row) {
@@ -77,8 +94,11 @@ bool OpenGraphicsFile() {
       promptedPath = reply;
       g.graphicsPath = promptedPath.c_str();
     }
-    g.graphicsFile = std::fopen(g.graphicsPath, graphicSettings.postScriptOutput ? "w" : "wb");
-    if (g.graphicsFile != nullptr) return true;
+    if (!NamesAnotherFileOfThePass(g.graphicsPath) &&
+        replacingFile.Open(g.graphicsPath, graphicSettings.postScriptOutput ? "w" : "wb")) {
+      g.graphicsFile = replacingFile.Stream();
+      return true;
+    }
     ShowWarning("Couldn't create output file.");
     g.graphicsPath = nullptr;
   }
@@ -109,16 +129,30 @@ bool WriteGraphicsFile() {
       if (!std::ferror(g.graphicsFile)) return true;
     }
   }
-  // A full disk shows only now: the file was not written whole.
-  const bool failed = std::ferror(g.graphicsFile) != 0;
-  const bool closeFailed = std::fclose(g.graphicsFile) != 0;
   g.graphicsFile = nullptr;
   g.bandRows = 0;
-  if (failed || closeFailed) {
+  if (!written) {
+    replacingFile.Abandon();
+    return false;
+  }
+  // A full disk shows only now: the file was not written whole.
+  if (!replacingFile.Commit()) {
     ShowError("Couldn't write output file.");
     return false;
   }
-  return written;
+  return true;
+}
+
+void AbandonGraphicsFile() {
+  replacingFile.Abandon();
+  graphicState.graphicsFile = nullptr;
+}
+
+const char* GraphicsFileOfPass() {
+  const GraphicSettings& gs = graphicSettings;
+  if (!settings.graphicsOutput || settings.noFileOutput) return nullptr;
+  if (!gs.bitmapOutput && !gs.postScriptOutput && !gs.metafileOutput) return nullptr;
+  return graphicState.graphicsPath;
 }
 
 void WriteX11Bitmap(FILE* file, const char* name, char layout) {

@@ -8,12 +8,20 @@
 #include <cstdio>
 
 // Opens graphicsFile for writing; asks for a name until a file can be
-// created. False when file output is forbidden (-0o): nothing is opened.
+// created (a typed name of the -o file or of the open -os file counts as one
+// that cannot). False when file output is forbidden (-0o): nothing is opened.
 bool OpenGraphicsFile();
-// Writes the band or page just drawn; closes the file after the last one.
-// False when the file could not be written whole (the error is shown), or
-// when the metafile outgrew its buffer (then nothing is written).
+// Writes the band or page just drawn; closes the file after the last one,
+// and only then does it replace a file of its name. False when the file
+// could not be written whole (the error is shown), or when the metafile
+// outgrew its buffer (then nothing is written); a file of its name then
+// stays as it was.
 bool WriteGraphicsFile();
+// Closes and removes the file opened for a run that draws nothing.
+void AbandonGraphicsFile();
+// The file that the graphics output of this pass writes, when -Xo named it;
+// null when the pass writes none or asks for the name.
+const char* GraphicsFileOfPass();
 
 // The bitmap writers. layout is N, C or V.
 void WriteX11Bitmap(FILE* file, const char* name, char layout);

@@ -90,11 +90,6 @@ void FinishPageSize() {
   if (gs.height > MaximumPageSize) gs.height = MaximumPageSize;
 }
 
-void CloseEmptyFile() {
-  if (graphicState.graphicsFile != nullptr) std::fclose(graphicState.graphicsFile);
-  graphicState.graphicsFile = nullptr;
-}
-
 // The bitmap, in bands of half, a quarter, ... of the image while memory is
 // short; only Windows BMP files can be written in bands. The lowest band is
 // drawn first.
@@ -297,7 +292,7 @@ bool RunGraphicsOutput() {
           succeeded = WriteGraphicsFile();
         }
       } else {
-        CloseEmptyFile();
+        AbandonGraphicsFile();
         succeeded = false;
       }
       std::free(g.buffer);

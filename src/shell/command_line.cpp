@@ -42,7 +42,7 @@ bool BuildMacroLine(const char* text, char* line) {
 
 int RunSwitchMacro(const char* text, SwitchLineParser parse) {
   if (text == nullptr) return 1;
-  const NestedRun nested;
+  const NestedRun nested(NestedKind::Macro);
   if (!nested.Allowed()) return 0;
   // Each run has a line of its own, so a macro may run another.
   char line[CommandLineSize];

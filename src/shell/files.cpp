@@ -17,6 +17,7 @@
 #include "shell/output.h"
 #include "shell/command_line.h"
 #include "shell/file_search.h"
+#include "shell/replacing_file.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
 #include "shell/switches/switches.h"
@@ -29,6 +30,8 @@ constexpr int FileLineLimit = CommandLineSize - 1;  // 255 characters a line
 void ReportFileNotCreated(const char* path) {
   ShowError(FormatText("File %s can not be created.", path).c_str());
 }
+
+void ReportFileNotWritten() { ShowError("Couldn't write output file."); }
 
 // Whether a base-60 value shows seconds when its parts are cut as the
 // formatters cut them.
@@ -254,7 +257,7 @@ void WriteOldPositions(FILE* file) {
 }  // namespace
 
 bool ReadCommandFile(const char* name, FILE* stream) {
-  const NestedRun nested;
+  const NestedRun nested(NestedKind::CommandFile);
   if (!nested.Allowed()) return false;
   FILE* file = stream != nullptr ? stream : OpenFileOnSearchPath(name, FileModeCommand);
   if (file == nullptr) return false;
@@ -285,6 +288,8 @@ bool ReadCommandFile(const char* name, FILE* stream) {
     line[length] = '\0';
     const int count = SplitCommandLine(line, words);
     if (ParseCommandSwitches(count, words) == 0) success = false;
+    // A macro run refused for its depth ends the file with its line.
+    if (NestedRun::LimitReached()) success = false;
   }
   if (stream == nullptr) std::fclose(file);
   return success;
@@ -298,8 +303,13 @@ bool WriteChartFile() {
     ShowError("Can't output chart with no time/space to file.");
     return false;
   }
-  FILE* file = CreateOutputFile(runState.chartOutputPath);
-  if (file == nullptr) return false;
+  // The file replaces an old one only once it was written whole.
+  ReplacingFile output;
+  if (!output.Open(runState.chartOutputPath, "w")) {
+    ReportFileNotCreated(runState.chartOutputPath);
+    return false;
+  }
+  FILE* file = output.Stream();
   if (settings.positionFileOutput) {
     if (settings.oldStyleFiles) {
       WriteOldPositions(file);
@@ -310,7 +320,14 @@ bool WriteChartFile() {
     WriteChartInfo(file);
   }
   WriteCommentWords(file, !settings.oldStyleFiles);
-  return CloseOutputFile(file, runState.chartOutputPath);
+  if (output.Commit()) return true;
+  ReportFileNotWritten();
+  return false;
+}
+
+const char* ChartFileOfPass() {
+  if (!settings.chartFileOutput || settings.noFileOutput) return nullptr;
+  return runState.chartOutputPath;
 }
 
 FILE* CreateOutputFile(const char* path) {
@@ -319,11 +336,11 @@ FILE* CreateOutputFile(const char* path) {
   return file;
 }
 
-bool CloseOutputFile(FILE* file, const char* path) {
+bool CloseOutputFile(FILE* file) {
   const bool written = std::ferror(file) == 0;
   const bool closed = std::fclose(file) == 0;
   if (written && closed) return true;
-  ReportFileNotCreated(path);
+  ReportFileNotWritten();
   return false;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/interpretation.h"
+#include "device/graphic_state.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
@@ -35,7 +36,7 @@ std::unordered_set<const char*> HeldTexts() {
     held.insert(chart->place);
   }
   held.insert({settings.defaultName, settings.defaultPlace, runState.textOutputPath,
-               runState.chartOutputPath});
+               runState.chartOutputPath, graphicState.graphicsPath});
   auto holdAll = [&held](const auto& table) { held.insert(std::begin(table), std::end(table)); };
   holdAll(SwitchMacroTable);
   holdAll(ObjectMeaningTable);

@@ -10,8 +10,8 @@ const char* RetainString(const char* text);
 
 // Frees every stored copy that no field holds any more. The fields that may
 // hold a kept text are the name and place of the seven chart records, the
-// default name and place, the macro texts, the file names of -o and -os and
-// the interpretation texts of -YI; a new field that keeps texts must be added
-// to them. Run between command lines, while no copy of a chart record is held
-// anywhere else.
+// default name and place, the macro texts, the file names of -o, -os and -Xo
+// and the interpretation texts of -YI; a new field that keeps texts must be
+// added to them. Run between command lines, while no copy of a chart record
+// is held anywhere else.
 void ReleaseUnusedTexts();

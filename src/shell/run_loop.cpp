@@ -16,6 +16,7 @@
 #include "compute/positions.h"
 #include "data/stars.h"
 #include "data/tables.h"
+#include "device/bitmap_files.h"
 #include "graphics/driver.h"
 #include "reports/info_screens.h"
 #include "reports/relationship_charts.h"
@@ -39,7 +40,11 @@ void CloseTextOutput() {
   if (runState.outputFile == stdout) return;
   FILE* file = runState.outputFile;
   runState.outputFile = stdout;
-  CloseOutputFile(file, runState.textOutputPath);
+  CloseOutputFile(file);
+}
+
+void ReportOutputFileRefused(const char* path) {
+  ShowError(FormatText("File %s can not be created.", path).c_str());
 }
 
 void RestrictInBothTables(int first, int last) {
@@ -102,19 +107,22 @@ void RunChartPass() {
   if (!settings.includeUranians) RestrictInBothTables(ObjFirstUranian, ObjLastUranian);
   if (!settings.fixedStars) RestrictInBothTables(ObjFirstStar, ObjLastStar);
 
+  // Two files of the pass that name one file would overwrite each other: of
+  // such a pair the one opened first (the -os file, then the graphics file,
+  // then the -o file) is refused, before any file is created.
+  const char* chartFile = ChartFileOfPass();
+  const char* graphicsFile = GraphicsFileOfPass();
+  const char* textFile = runState.textOutputPath;
+  const bool textRefused =
+      textFile != nullptr && ((chartFile != nullptr && NameOneOutputFile(textFile, chartFile)) ||
+                              (graphicsFile != nullptr && NameOneOutputFile(textFile, graphicsFile)));
+  const bool graphicsRefused =
+      graphicsFile != nullptr && chartFile != nullptr && NameOneOutputFile(graphicsFile, chartFile);
+  if (textRefused) ReportOutputFileRefused(textFile);
+  if (graphicsRefused) ReportOutputFileRefused(graphicsFile);
   runState.outputFile = stdout;
-  if (runState.textOutputPath != nullptr) {
-    // The text and the chart file of -o in one file would overwrite each
-    // other: refused before either is created.
-    const bool sharesChartFile = settings.chartFileOutput && !settings.noFileOutput &&
-                                 runState.chartOutputPath != nullptr &&
-                                 NameOneOutputFile(runState.textOutputPath, runState.chartOutputPath);
-    FILE* file = nullptr;
-    if (sharesChartFile) {
-      ShowError(FormatText("File %s can not be created.", runState.textOutputPath).c_str());
-    } else {
-      file = CreateOutputFile(runState.textOutputPath);
-    }
+  if (textFile != nullptr && !textRefused) {
+    FILE* file = CreateOutputFile(textFile);
     if (file != nullptr) runState.outputFile = file;
   }
 
@@ -146,10 +154,11 @@ void RunChartPass() {
   }
   lastChart = mainChart;
 
-  if (settings.graphicsOutput)
-    RunGraphicsOutput();
-  else
+  if (settings.graphicsOutput) {
+    if (!graphicsRefused) RunGraphicsOutput();
+  } else {
     PrintTextCharts(runState.progressedTransits);
+  }
   if (settings.chartFileOutput) WriteChartFile();
   CloseTextOutput();
   FreeAspectGrid();

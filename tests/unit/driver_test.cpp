@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,8 +164,10 @@ TEST_F(DriverTest, OnlyBmpFilesAreWrittenInBands) {
     bool result = true;
     const std::string file = Run(layout, &result);
     EXPECT_FALSE(result) << layout;
+    // The file opened for the run is given up again.
     EXPECT_EQ(file, "") << layout;
-    EXPECT_TRUE(fs::exists(path_));
+    EXPECT_FALSE(fs::exists(path_)) << layout;
+    EXPECT_TRUE(fs::is_empty(folder_)) << layout;
     EXPECT_EQ(messages_, "The bitmap must be generated in multiple stages.\n") << layout;
     EXPECT_EQ(graphicState.buffer, nullptr);
     EXPECT_EQ(graphicState.graphicsFile, nullptr);
@@ -256,19 +259,19 @@ TEST_F(DriverTest, MetafileBufferBacksOffWhileMemoryIsShort) {
   EXPECT_EQ(messages_, seven + drawn);
 
   // Without fonts the file outgrows the last buffer: the error, and the file
-  // stays empty.
+  // of the earlier run stays as it was.
   graphicSettings.systemFontUse = 0;
-  EXPECT_EQ(Run('C', &result), "");
+  EXPECT_TRUE(Run('C', &result) == whole);
   EXPECT_FALSE(result);
   EXPECT_EQ(messages_, seven + "Creating graphics chart in memory.\nKestavon: Metafile would be more than 31250 bytes.\n"
                                "Writing metafile to disk.\n");
   EXPECT_EQ(graphicState.buffer, nullptr);
 
   graphicsAllocationLimit = 31249;
-  EXPECT_EQ(Run('C', &result), "");
+  EXPECT_TRUE(Run('C', &result) == whole);
   EXPECT_FALSE(result);
   EXPECT_EQ(messages_, seven + warning);
-  EXPECT_TRUE(fs::exists(path_));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
   EXPECT_EQ(graphicState.graphicsFile, nullptr);
   EXPECT_EQ(graphicSettings.width, 480);
 }

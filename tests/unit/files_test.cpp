@@ -353,21 +353,20 @@ TEST_F(FilesTest, PositionsFileOfASmallChart) {
             "-YF 12th 10 Pis  0.000000000,   0  0.000000000,   0.000000000   0.000000000");
 }
 
-// A full device takes the writes but fails them: the file error, not success.
-TEST_F(FilesTest, FailedWritesOfAChartFileAreTheFileError) {
+// A full device takes the writes but fails them: the write error, not success.
+TEST_F(FilesTest, FailedWritesOfAChartFileAreTheWriteError) {
   mainChart = ExampleChart;
   for (const bool positions : {false, true}) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(WriteTo("/dev/full", positions));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Kestavon: File /dev/full can not be created.\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kestavon: Couldn't write output file.\n");
   }
   testing::internal::CaptureStderr();
   FILE* file = CreateOutputFile("/dev/full");
   ASSERT_NE(file, nullptr);
   std::fputs("text", file);
-  EXPECT_FALSE(CloseOutputFile(file, "/dev/full"));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kestavon: File /dev/full can not be created.\n");
+  EXPECT_FALSE(CloseOutputFile(file));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kestavon: Couldn't write output file.\n");
 }
 
 TEST_F(FilesTest, NamesOfOneOutputFile) {

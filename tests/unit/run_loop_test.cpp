@@ -191,6 +191,28 @@ TEST_F(RunLoopTest, MacroNestedSixteenDeepStillRuns) {
   EXPECT_STREQ(currentChart.name, "");
 }
 
+// A macro that runs itself four times a line would make 4^16 runs at the
+// limit: the one refusal ends every macro run under way, the words after it
+// in their lines too, and the line that ran the outermost macro goes on.
+TEST_F(RunLoopTest, MacroThatRunsItselfSeveralTimesALineEndsItsWholeRunAtTheLimit) {
+  SwitchMacroTable[0] = "-M 1 -M 1 -M 1 -M 1";
+  SwitchMacroTable[1] = "-M 1 -zi Not Applied";
+  const char* words[] = {"Kestavon", "-M", "2", "-zi", "After", "Here", nullptr};
+  mainChart.month = -1;
+  currentChart.name = "";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ParseCommandSwitches(6, words), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Switch macros or command files nested too deeply - line ignored.\n");
+  EXPECT_STREQ(currentChart.name, "After");
+
+  // The next line's macros run again.
+  SwitchMacroTable[2] = "-zi Runs Again";
+  const char* next[] = {"Kestavon", "-M", "3", nullptr};
+  EXPECT_EQ(ParseCommandSwitches(3, next), 1);
+  EXPECT_STREQ(currentChart.name, "Runs");
+}
+
 TEST_F(RunLoopTest, MacroTextTooLongForItsLineIsRefused) {
   const std::string fits = "-zi " + std::string(249, 'a') + " b";  // 255 characters
   EXPECT_EQ(RunSwitchMacro(fits.c_str(), ParseCommandSwitches), 1);

@@ -6,6 +6,7 @@
 
 #include "graphics/graphics_switches.h"
 #include "shell/command_line.h"
+#include "shell/nesting.h"
 #include "shell/output.h"
 #include "shell/settings.h"
 #include "shell/switches/families.h"
@@ -25,6 +26,9 @@ int ParseMacroSwitch(const SwitchWord& word) {
     return 2;
   }
   RunSwitchMacro(SwitchMacroTable[number - 1], ParseCommandSwitches);
+  // Inside a macro or command file whose expansion went too deep, the rest
+  // of the line is not applied.
+  if (NestedRun::LimitReached()) return SwitchEndsLine;
   return 1;
 }
 
