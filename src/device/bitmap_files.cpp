@@ -111,7 +111,6 @@ bool WriteGraphicsFile() {
   if (IsPostScriptOutput()) {
     WritePostScriptTrailer();
   } else if (IsMetafileOutput()) {
-    ShowNotice("Writing metafile to disk.");
     written = WriteMetafileBuffer(g.graphicsFile);
   } else {
     if (g.bandRows > 0)

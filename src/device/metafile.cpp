@@ -321,6 +321,7 @@ bool WriteMetafileBuffer(FILE* file) {
     p += size;
   }
   SetLongAt(LargestRecordWord, largest);
+  ShowNotice("Writing metafile to disk.");
   std::fwrite(g.buffer, 1, static_cast<size_t>(2 * g.metaWritePos), file);
   return true;
 }

@@ -48,6 +48,7 @@ bool CanExtendMetafilePolyline();
 void ExtendMetafilePolyline(int64_t x, int64_t y);
 
 // Ends the metafile (RESTOREDC and the end record), stores its size and its
-// largest record in the header and writes the buffer to the file. False, with
-// nothing written, when the buffer overflowed.
+// largest record in the header and writes the buffer to the file with the
+// notice "Writing metafile to disk.". False, with nothing written and nothing
+// said, when the buffer overflowed.
 bool WriteMetafileBuffer(FILE* file);

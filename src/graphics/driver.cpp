@@ -292,7 +292,10 @@ bool RunGraphicsOutput() {
           succeeded = WriteGraphicsFile();
         }
       } else {
+        // The bitmap, the metafile buffer or the grid could not be had: no
+        // chart is made, and the run fails.
         AbandonGraphicsFile();
+        MarkRunFailed();
         succeeded = false;
       }
       std::free(g.buffer);

@@ -242,10 +242,12 @@ void DrawEsotericEphemeris() {
     double values[RayColumns + 1];
     ComputeRayValues(values);
     if (!first) {
+      // Huge influence weights give huge values: the column's offset is added
+      // before the checked conversion, so the sum cannot wrap.
+      auto rayX = [&](int r, double value) { return TruncateToInt(columnX[r] + value * scale); };
       for (int r = 1; r <= RayColumns; r++) {
         SetDrawColor(r <= RayCount ? GraphRayColorTable[r] : g.foregroundColor);
-        DrawLine(columnX[r] + TruncateToInt(previous[r] * scale), previousY, columnX[r] + TruncateToInt(values[r] * scale),
-                 y, 0);
+        DrawLine(rayX(r, previous[r]), previousY, rayX(r, values[r]), y, 0);
       }
     }
     std::copy(std::begin(values), std::end(values), previous);

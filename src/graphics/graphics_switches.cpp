@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -56,6 +57,18 @@ int ParseSizeSwitch(const SwitchWord& word) {
   graphicSettings.width = across;
   graphicSettings.height = down;
   return downGiven ? 2 : 1;
+}
+
+// -YXp0: the paper's width and height in inches, each finite and above 0.
+int ParsePaperSizeSwitch(const SwitchWord& word) {
+  const double across = ConvertPlainReal(word.Argument(0));
+  const double down = ConvertPlainReal(word.Argument(1));
+  for (const double inches : {across, down}) {
+    if (!std::isfinite(inches) || inches <= 0.0) return FailOutOfRange("YXp0", inches);
+  }
+  graphicSettings.paperWidth = across;
+  graphicSettings.paperHeight = down;
+  return 2;
 }
 
 int ParseRotationObjectSwitch(const SwitchWord& word, bool top) {
@@ -230,9 +243,7 @@ int ParseGraphicsExtraValue(const SwitchWord& word) {
     case 'p':
       if (word.sub == '0') {
         if (!word.Has(2)) return FailTooFewOptions("YXp0");
-        graphicSettings.paperWidth = ConvertPlainReal(word.Argument(0));
-        graphicSettings.paperHeight = ConvertPlainReal(word.Argument(1));
-        return 2;
+        return ParsePaperSizeSwitch(word);
       }
       return TakeBoundedInteger(word, "YXp", INT_MIN, INT_MAX, graphicSettings.paperOrientation);
     default: return FailUnknownSwitch(word.text);

@@ -133,6 +133,14 @@ double ReadReal(FILE* file) {
 
 constexpr char OldValuesOutOfRange[] = "Values in old style chart info file are out of range.";
 
+// A chart file that cannot be used ends the program with status 1, as one
+// found nowhere does; under -Q and -0q the load fails and the program goes on.
+bool RefuseChartFile(const char* warning) {
+  ShowWarning(warning);
+  TerminateProgram(-1);
+  return false;
+}
+
 bool IsWithin(double value, double low, double high) { return value >= low && value <= high; }
 
 // The seven numbers of the older chart-info form.
@@ -151,10 +159,7 @@ bool ReadOldChartInfo(FILE* file) {
                      time > -2.0 && time < 24.0 && minutes < 0.6 - 1e-9 &&
                      IsWithin(zone, -24.0, 24.0) && IsWithin(longitude, -180.0, 180.0) &&
                      IsWithin(latitude, -90.0, 90.0);
-  if (!valid) {
-    ShowWarning(OldValuesOutOfRange);
-    return false;
-  }
+  if (!valid) return RefuseChartFile(OldValuesOutOfRange);
   currentChart.month = month;
   currentChart.day = day;
   currentChart.year = year;
@@ -236,10 +241,7 @@ bool ReadOldPositions(FILE* file) {
              std::isfinite(positions.latitude[i]) && std::isfinite(positions.speed[i]);
   }
   for (int i = 1; i <= 12; i++) finite = finite && std::isfinite(positions.cusp[i]);
-  if (!finite) {
-    ShowWarning(OldValuesOutOfRange);
-    return false;
-  }
+  if (!finite) return RefuseChartFile(OldValuesOutOfRange);
   currentPositions = positions;
   ClearSpaceCoordinates();
   currentChart.month = -1;
@@ -265,9 +267,8 @@ bool LoadChartFile(const char* name) {
   } else if (first == 'S') {
     loaded = ReadOldPositions(file);
   } else {
-    ShowWarning(FormatText("The chart info file is not in any valid format (character %d).", first)
-                    .c_str());
-    loaded = false;
+    loaded = RefuseChartFile(
+        FormatText("The chart info file is not in any valid format (character %d).", first).c_str());
   }
   std::fclose(file);
   return loaded;

@@ -182,6 +182,7 @@ void TerminateProgram(int code) {
   }
   if (code == -1 && settings.promptAfterChart) return;
   if (settings.ansiColor) WriteText("\x1b[0m");
+  if (runState.runFailed && code == 0) code = 1;
   // Text lost on its way to standard output (a full disk, a closed descriptor)
   // makes the run a failure, not a success.
   if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code == 0) {
@@ -191,6 +192,8 @@ void TerminateProgram(int code) {
   std::exit(code < 0 ? -code : code);
 }
 
+void MarkRunFailed() { runState.runFailed = 1; }
+
 void* AllocateBlock(size_t size, const char* label) {
   // A block of 0 bytes is still a block, not a failure.
   void* block = std::malloc(size > 0 ? size : 1);
@@ -198,6 +201,7 @@ void* AllocateBlock(size_t size, const char* label) {
     ShowWarning(FormatText("%s: Not enough memory for %s (%ld bytes).", programName, label,
                            static_cast<long>(size))
                     .c_str());
+    MarkRunFailed();
   }
   return block;
 }

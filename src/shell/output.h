@@ -33,7 +33,11 @@ void ShowEphemerisWarning(const char* message);
 void ReportEphemerisFileError(const char* fileName, long position);
 
 // Ends the program with status |code|; returns under -0q, and for -1 under -Q.
+// A normal end (0) becomes status 1 after MarkRunFailed.
 void TerminateProgram(int code);
+// Something the run was asked for could not be made (memory ran short): the
+// run goes on with the rest, and the program ends with status 1, not 0.
+void MarkRunFailed();
 // A new heap block (released with free), or null, with a warning when a label
-// is given.
+// is given; a labelled block that cannot be had fails the run.
 void* AllocateBlock(size_t size, const char* label);

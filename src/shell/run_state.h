@@ -31,6 +31,9 @@ struct RunState {
   int parsingCommandLine;
   int graphicsFilesForbidden;
   int ephemerisErrorShown;
+  // Something the run was asked for could not be made (MarkRunFailed): the
+  // normal end of the program is status 1.
+  int runFailed;
   const char* programPath;
   const char* textOutputPath;
   const char* chartOutputPath;

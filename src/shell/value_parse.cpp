@@ -48,6 +48,12 @@ int LeadingInteger(const std::string& text) {
   return magnitude > INT_MAX ? INT_MAX : static_cast<int>(magnitude);
 }
 
+// Whether the text opens with an integer: an optional sign, then a digit.
+bool StartsWithInteger(const std::string& text) {
+  const size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  return i < text.size() && IsDigit(text[i]);
+}
+
 // The leading decimal number from position i: digits, a point, digits. Only
 // plain decimals count, so "inf", "nan" and exponents are never read.
 double DecimalAt(const std::string& text, size_t i) {
@@ -147,6 +153,9 @@ int ParseIntegerOrName(const char* text, int kind) {
   // Objects and colours have no number 0 to fall back on for a word that names nothing.
   if ((kind == ParseKindObject || kind == ParseKindColor) && (value.empty() || !IsDigit(value[0])))
     return -1;
+  // House system 0 is Placidus: a word that names no system and holds no
+  // number gives -1, which the range check refuses, not Placidus.
+  if (kind == ParseKindHouseSystem && !StartsWithInteger(value)) return -1;
   int result = LeadingInteger(value);
   if (kind == ParseKindYear && HasBeforeChristSuffix(value)) {
     result = result == INT_MIN ? INT_MAX : 1 - result;

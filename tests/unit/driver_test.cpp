@@ -259,12 +259,11 @@ TEST_F(DriverTest, MetafileBufferBacksOffWhileMemoryIsShort) {
   EXPECT_EQ(messages_, seven + drawn);
 
   // Without fonts the file outgrows the last buffer: the error, and the file
-  // of the earlier run stays as it was.
+  // of the earlier run stays as it was, with no notice of a write.
   graphicSettings.systemFontUse = 0;
   EXPECT_TRUE(Run('C', &result) == whole);
   EXPECT_FALSE(result);
-  EXPECT_EQ(messages_, seven + "Creating graphics chart in memory.\nKestavon: Metafile would be more than 31250 bytes.\n"
-                               "Writing metafile to disk.\n");
+  EXPECT_EQ(messages_, seven + "Creating graphics chart in memory.\nKestavon: Metafile would be more than 31250 bytes.\n");
   EXPECT_EQ(graphicState.buffer, nullptr);
 
   graphicsAllocationLimit = 31249;

@@ -246,6 +246,35 @@ TEST_F(OutputDeathTest, TerminateEndsWithTheStatusMagnitude) {
   EXPECT_EXIT(TerminateProgram(0), ::testing::ExitedWithCode(0), "");
 }
 
+// A labelled block that cannot be had leaves the run to go on, and its normal
+// end is then a failure; a block asked for without a label is not.
+TEST_F(OutputDeathTest, LabelledBlockThatCannotBeHadFailsTheRun) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer stops the process on an impossible allocation";
+#else
+  const size_t huge = static_cast<size_t>(1) << 62;
+  EXPECT_EXIT(
+      {
+        AllocateBlock(huge, nullptr);
+        TerminateProgram(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        AllocateBlock(huge, "grid");
+        TerminateProgram(0);
+      },
+      ::testing::ExitedWithCode(1), "Not enough memory for grid");
+  // The run's end by the "." switch keeps its own status.
+  EXPECT_EXIT(
+      {
+        AllocateBlock(huge, "grid");
+        TerminateProgram(2);
+      },
+      ::testing::ExitedWithCode(2), "");
+#endif
+}
+
 TEST_F(OutputDeathTest, ExitTextGoesToStandardOutput) {
   const std::string path = TemporaryPath("kestavon_exit_");
   settings.ansiColor = 1;

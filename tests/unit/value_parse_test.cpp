@@ -50,7 +50,8 @@ const IntegerCase IntegerCases[] = {
     {"ab", ParseKindObject, -1},
     {"-5", ParseKindObject, -1},
     {"12", ParseKindObject, 12},
-    // House systems: names, aliases (a prefix of at least three letters), numbers.
+    // House systems: names, aliases (a prefix of at least three letters),
+    // numbers; a word that names none is -1, not Placidus.
     {"koch", ParseKindHouseSystem, 1},
     {"Placidus", ParseKindHouseSystem, 0},
     {"equ", ParseKindHouseSystem, 2},
@@ -59,6 +60,11 @@ const IntegerCase IntegerCases[] = {
     {"S-Delta", ParseKindHouseSystem, 13},
     {"null", ParseKindHouseSystem, 16},
     {"99", ParseKindHouseSystem, 99},
+    {"0", ParseKindHouseSystem, 0},
+    {"+4", ParseKindHouseSystem, 4},
+    {"nosuchsystem", ParseKindHouseSystem, -1},
+    {"c3.kv", ParseKindHouseSystem, -1},
+    {"ab", ParseKindHouseSystem, -1},
     // Aspects by abbreviation.
     {"opp", ParseKindAspect, 2},
     {"sqU", ParseKindAspect, 3},

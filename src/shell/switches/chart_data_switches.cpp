@@ -13,19 +13,23 @@
 
 namespace {
 
-// -qj: a chart at a Julian day; any finite day is taken.
+// -qj: a chart at a Julian day whose date lies in the years the other -q
+// forms take; it is tested before anything is stored.
 int ParseJulianMoment(const SwitchWord& word) {
   const double given = ConvertPlainReal(word.Argument(0));
   if (!std::isfinite(given)) return FailOutOfRange("q", given);
   const double julian = given + 0.5;
   const double day = std::floor(julian);
+  ChartInput chart = currentChart;
+  ConvertJulianToDate(chart.month, chart.day, chart.year, day);
+  if (!IsValidYear(chart.year)) return FailOutOfRange("q", given);
+  chart.time = ConvertDecimalToBase60((julian - day) * 24.0);
+  chart.daylightOffset = 0.0;
+  chart.zoneOffset = 0.0;
+  chart.longitude = settings.defaultLongitude;
+  chart.latitude = settings.defaultLatitude;
+  currentChart = chart;
   runState.julianDay = julian;
-  ConvertJulianToDate(currentChart.month, currentChart.day, currentChart.year, day);
-  currentChart.time = ConvertDecimalToBase60((julian - day) * 24.0);
-  currentChart.daylightOffset = 0.0;
-  currentChart.zoneOffset = 0.0;
-  currentChart.longitude = settings.defaultLongitude;
-  currentChart.latitude = settings.defaultLatitude;
   runState.chartGiven = 1;
   return 1;
 }

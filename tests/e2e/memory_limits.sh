@@ -1,0 +1,73 @@
+#!/bin/sh
+# Runs the program under address-space limits from far too small to enough
+# for text charts, each graphics format and the chart file. Whatever the
+# limit, a run ends with status 0 having made its file, or with status 1 and
+# a memory message; never with an abort, a signal or another status. Below
+# some limit the loader cannot map the program at all (status 127 with the
+# loader's own message): the program never ran.
+# Usage: memory_limits.sh PROGRAM
+program=$1
+folder=$(mktemp -d) || exit 1
+trap 'rm -rf "$folder"' EXIT
+cd "$folder" || exit 1
+
+chart="-qa 6 15 1990 10:05 6 100W 40N -YQ 0"
+failures=0
+
+# The output file ("-" for none), then the switches of the run.
+check() {
+  out=$1
+  shift
+  kib=2000
+  while [ "$kib" -le 16000 ]; do
+    rm -f ./*
+    # Only the program runs under the limit, with an empty environment.
+    env -i /bin/sh -c 'ulimit -v "$1" || exit 99; shift; exec "$@"' sh "$kib" "$program" $chart "$@" \
+      >/dev/null 2>err.txt </dev/null
+    status=$?
+    case $status in
+      0)
+        if grep -q 'Not enough memory' err.txt || { [ "$out" != - ] && [ ! -s "$out" ]; }; then
+          echo "limit $kib KiB, $*: status 0 without the file:" >&2
+          cat err.txt >&2
+          failures=1
+        fi
+        ;;
+      1)
+        if ! grep -q -e 'Not enough memory' -e 'The bitmap must be generated in multiple stages.' \
+             -e 'Attempting to get maximum memory for metafile.' err.txt; then
+          echo "limit $kib KiB, $*: status 1 without a memory message:" >&2
+          cat err.txt >&2
+          failures=1
+        fi
+        ;;
+      127)
+        if ! grep -q -e 'error while loading shared libraries' -e 'cannot allocate TLS' err.txt; then
+          echo "limit $kib KiB, $*: status 127:" >&2
+          cat err.txt >&2
+          failures=1
+        fi
+        ;;
+      *)
+        echo "limit $kib KiB, $*: status $status:" >&2
+        cat err.txt >&2
+        failures=1
+        ;;
+    esac
+    kib=$((kib + 73))
+  done
+  # The last limit is enough for every one of these runs.
+  if [ "$status" -ne 0 ]; then
+    echo "$*: not made under the largest limit" >&2
+    failures=1
+  fi
+}
+
+check - -g -a -m -L
+check c.kv -o c.kv
+check w.xbm -X -Xo w.xbm
+check w.txt -X -XbA -Xo w.txt
+check w.bmp -X -XbB -Xw 2730 -Xo w.bmp
+check w.wmf -X -XM -Xo w.wmf
+check w.eps -X -Xp -Xo w.eps
+exit $failures
