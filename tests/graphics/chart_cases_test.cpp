@@ -1,0 +1,150 @@
+// Cases of the graphic charts, each the command a user gives and what its
+// file must then show, read back from the file: on the colour ASCII picture,
+// the house numbers of the wheels in their own houses by their colours and
+// the sectors that swetest's cusps give.
+//
+// Every run uses an empty ephemeris folder, so that the program and swetest
+// both use the library's built-in theory whatever the machine holds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chart_pictures.h"
+#include "graphics_file_fixture.h"
+
+namespace {
+
+class ChartCaseTest;
+using Check = std::function<void(ChartCaseTest&, const std::string& file)>;
+
+struct ChartCase {
+  const char* name;
+  const char* arguments;  // the command line, without the -Xo of the file
+  const char* file;
+  Check check;
+};
+
+class ChartCaseTest : public GraphicsFileTest, public ::testing::WithParamInterface<ChartCase> {
+ public:
+  using GraphicsFileTest::Positions;
+};
+
+// ---------------------------------------------------------------- house numbers
+
+// Where a wheel puts its cusps (the cusps of the chart of ChartArguments,
+// chart 1 of the two-chart wheels): the zodiac with the Ascendant at the
+// left, running counter-clockwise; under -J 0 Aries at wheel angle 240,
+// running clockwise; the house wheel's equal houses from the Ascendant at
+// the left, and under -J from 240 plus the Ascendant, clockwise.
+enum class Layout { Zodiac, Vedic, Houses, VedicHouses };
+
+// The frame rings of a wheel: its inner circle, house numbers and the inner
+// edge of the degree ring.
+struct Frame {
+  double inner, numbers, degrees;
+};
+constexpr Frame SingleWheel = {0.65, 0.7, 0.75};
+constexpr Frame BiWheel = {0.7, 0.74, 0.78};
+constexpr Frame MultiWheel = {0.745, 0.78, 0.815};
+
+// The default colour of house i's number: its element's (fire, earth, air,
+// water).
+char HouseColor(int house) { return "9bac"[(house - 1) % 4]; }
+
+double AngleOfPixel(double x, double y) { return Normalize(std::atan2(y - 239.0, x - 239.0) / RadiansPerDegree); }
+
+// The wheel angle of house i's cusp and the way the houses run (1 clockwise).
+double CuspAngle(ChartCaseTest& test, Layout layout, int house) {
+  const double ascendant = test.Positions().at("house 1");
+  const double cusp = test.Positions().at("house " + std::to_string(house));
+  switch (layout) {
+    case Layout::Zodiac: return Normalize(180.0 - cusp + ascendant);
+    case Layout::Vedic: return Normalize(240.0 + cusp);
+    case Layout::Houses: return Normalize(180.0 - 30.0 * (house - 1));
+    case Layout::VedicHouses: return Normalize(240.0 + ascendant + 30.0 * (house - 1));
+  }
+  return 0.0;
+}
+int Turn(Layout layout) { return layout == Layout::Vedic || layout == Layout::VedicHouses ? 1 : -1; }
+
+// True when a wheel angle lies in house i: from its cusp, the way the houses
+// run, short of the next cusp.
+bool InHouse(ChartCaseTest& test, Layout layout, int house, double angle) {
+  const double from = CuspAngle(test, layout, house);
+  const double to = CuspAngle(test, layout, house % 12 + 1);
+  const int turn = Turn(layout);
+  return Normalize(turn * (angle - from)) < Normalize(turn * (to - from));
+}
+
+// The number of every house lies in that house: the pieces of ink of the
+// element colours between the inner circle and the degree ring are the
+// numbers, each inside a house of its colour, and each house holds one of
+// its own colour. The cusp lines are where the layout puts them.
+Check HouseNumbersInTheirHouses(Layout layout, Frame frame) {
+  return [layout, frame](ChartCaseTest& test, const std::string& file) {
+    const Raster picture = Rows(file);
+    ASSERT_EQ(picture.size(), 480u);
+    const double base = 240.4;  // the outer form's radius base
+    const double innerRadius = frame.inner * base + 3.0, outerRadius = frame.degrees * base - 3.0;
+    for (int house = 1; house <= 12; house++) {
+      const double a = CuspAngle(test, layout, house) * RadiansPerDegree;
+      const double r = (frame.inner + frame.numbers) / 2.0 * base;
+      EXPECT_TRUE(ColorNear(picture, static_cast<int>(239 + r * std::cos(a)), static_cast<int>(239 + r * std::sin(a)), 1, 'f'))
+          << "cusp line " << house;
+    }
+    std::vector<Pixel> ring;
+    for (int y = 0; y < 480; y++) {
+      for (int x = 0; x < 480; x++) {
+        const double r = std::hypot(x - 239.0, y - 239.0);
+        if (r >= innerRadius && r <= outerRadius) ring.push_back({x, y, picture[y][x]});
+      }
+    }
+    std::vector<bool> numbered(13, false);
+    for (const char color : std::string("9bac")) {
+      for (const Blob& blob : Blobs(ring, color, 3)) {
+        const double angle = AngleOfPixel(blob.CentreX(), blob.CentreY());
+        bool inOwnColor = false;
+        for (int house = 1; house <= 12; house++) {
+          if (HouseColor(house) != color || !InHouse(test, layout, house, angle)) continue;
+          inOwnColor = true;
+          numbered[house] = true;
+        }
+        EXPECT_TRUE(inOwnColor) << "a number of colour " << color << " at wheel angle " << angle;
+      }
+    }
+    for (int house = 1; house <= 12; house++) EXPECT_TRUE(numbered[house]) << "no number in house " << house;
+  };
+}
+
+// ---------------------------------------------------------------- the cases
+
+const ChartCase Cases[] = {
+    {"ZodiacWheelNumbers", "-qa 6 15 1990 10:05 6 100W 40N -X -XbA", "p.txt",
+     HouseNumbersInTheirHouses(Layout::Zodiac, SingleWheel)},
+    {"VedicWheelNumbers", "-qa 6 15 1990 10:05 6 100W 40N -J -X -XbA", "p.txt",
+     HouseNumbersInTheirHouses(Layout::Vedic, SingleWheel)},
+    {"HouseWheelNumbers", "-qa 6 15 1990 10:05 6 100W 40N -w -X -XbA", "p.txt",
+     HouseNumbersInTheirHouses(Layout::Houses, SingleWheel)},
+    {"VedicHouseWheelNumbers", "-qa 6 15 1990 10:05 6 100W 40N -w -J -X -XbA", "p.txt",
+     HouseNumbersInTheirHouses(Layout::VedicHouses, SingleWheel)},
+    {"BiWheelNumbers", "-r0 one.kv two.kv -X -XbA", "p.txt", HouseNumbersInTheirHouses(Layout::Zodiac, BiWheel)},
+    {"VedicBiWheelNumbers", "-r0 one.kv two.kv -J -X -XbA", "p.txt",
+     HouseNumbersInTheirHouses(Layout::Vedic, BiWheel)},
+    {"VedicTriWheelNumbers", "-qa 6 15 1990 10:05 6 100W 40N -r3 -i2 two.kv -i3 three.kv -J -X -XbA", "p.txt",
+     HouseNumbersInTheirHouses(Layout::Vedic, MultiWheel)},
+};
+
+TEST_P(ChartCaseTest, FileShowsTheSoundResult) {
+  const ChartCase& c = GetParam();
+  const std::string file = Run(c.arguments, c.file);
+  ASSERT_FALSE(file.empty()) << c.arguments;
+  c.check(*this, file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChartCaseTest, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<ChartCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
