@@ -1,7 +1,9 @@
 // Cases of the graphic charts, each the command a user gives and what its
 // file must then show, read back from the file: on the colour ASCII picture,
 // the house numbers of the wheels in their own houses by their colours and
-// the sectors that swetest's cusps give.
+// the sectors that swetest's cusps give; in the texts of PostScript drawn
+// with fonts, the info column of the two-chart and multi-wheels, which
+// describes one chart throughout.
 //
 // Every run uses an empty ephemeris folder, so that the program and swetest
 // both use the library's built-in theory whatever the machine holds.
@@ -9,6 +11,8 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,8 @@ struct ChartCase {
   const char* file;
   Check check;
 };
+
+void PrintTo(const ChartCase& c, std::ostream* out) { *out << c.arguments; }
 
 class ChartCaseTest : public GraphicsFileTest, public ::testing::WithParamInterface<ChartCase> {
  public:
@@ -119,6 +125,38 @@ Check HouseNumbersInTheirHouses(Layout layout, Frame frame) {
   };
 }
 
+// ---------------------------------------------------------------- info column
+
+// The texts of a PostScript file drawn with fonts, in the order drawn.
+std::vector<std::string> PostScriptTexts(const std::string& file) {
+  static const std::regex text(R"(^-?\d+ -?\d+\((.*)\)center$)");
+  std::vector<std::string> texts;
+  std::smatch m;
+  for (const std::string& line : Rows(file))
+    if (std::regex_match(line, m, text)) texts.push_back(m[1]);
+  return texts;
+}
+
+// The text drawn after the first text that begins with the start.
+std::string TextAfter(const std::vector<std::string>& texts, const std::string& start) {
+  for (size_t i = 0; i + 1 < texts.size(); i++)
+    if (texts[i].rfind(start, 0) == 0) return texts[i + 1];
+  return "(no " + start + ")";
+}
+
+// The info column describes one chart throughout: its date, its Julian day
+// (python's datetime from the universal time), its Sun and its Ascendant as
+// swetest gives them (degrees and minutes, cut).
+Check InfoColumnOfOneChart(const char* date, const char* julianDay, const char* sun, const char* ascendant) {
+  return [=](ChartCaseTest&, const std::string& file) {
+    const std::vector<std::string> texts = PostScriptTexts(file);
+    EXPECT_EQ(TextAfter(texts, "Kestavon 6.10"), date);
+    EXPECT_EQ(TextAfter(texts, "Tropical"), std::string("Julian Day: ") + julianDay);
+    EXPECT_EQ(TextAfter(texts, "Sun : "), sun);
+    EXPECT_EQ(TextAfter(texts, " 1st house: "), ascendant);
+  };
+}
+
 // ---------------------------------------------------------------- the cases
 
 const ChartCase Cases[] = {
@@ -135,6 +173,17 @@ const ChartCase Cases[] = {
      HouseNumbersInTheirHouses(Layout::Vedic, BiWheel)},
     {"VedicTriWheelNumbers", "-qa 6 15 1990 10:05 6 100W 40N -r3 -i2 two.kv -i3 three.kv -J -X -XbA", "p.txt",
      HouseNumbersInTheirHouses(Layout::Vedic, MultiWheel)},
+    // Chart 1 (one.kv, 1990-06-15 16:05 UT) in the comparison and the
+    // multi-wheels, the transiting chart (two.kv, 2000-01-01 12:00 UT, 0E
+    // 51N) under -rt.
+    {"BiWheelColumn", "-r0 one.kv two.kv -X -Xp", "p.eps",
+     InfoColumnOfOneChart("Fri June 15, 1990", "2448058.17014", "24Gem17", "24Leo12")},
+    {"TriWheelColumn", "-qa 6 15 1990 10:05 6 100W 40N -r3 -i2 two.kv -i3 three.kv -X -Xp", "p.eps",
+     InfoColumnOfOneChart("Fri June 15, 1990", "2448058.17014", "24Gem17", "24Leo12")},
+    {"QuadWheelColumn", "-qa 6 15 1990 10:05 6 100W 40N -r4 -i2 two.kv -i3 three.kv -i4 four.kv -X -Xp", "p.eps",
+     InfoColumnOfOneChart("Fri June 15, 1990", "2448058.17014", "24Gem17", "24Leo12")},
+    {"TransitWheelColumn", "-rt one.kv two.kv -X -Xp", "p.eps",
+     InfoColumnOfOneChart("Sat January 1, 2000", "2451545.00000", "10Cap22", "23Ari49")},
 };
 
 TEST_P(ChartCaseTest, FileShowsTheSoundResult) {
