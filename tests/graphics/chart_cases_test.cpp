@@ -3,7 +3,8 @@
 // the house numbers of the wheels in their own houses by their colours and
 // the sectors that swetest's cusps give; in the texts of PostScript drawn
 // with fonts, the info column of the two-chart and multi-wheels, which
-// describes one chart throughout.
+// describes one chart throughout; in pictures, PostScript and metafiles, the
+// -I decoration of the page's corners.
 //
 // Every run uses an empty ephemeris folder, so that the program and swetest
 // both use the library's built-in theory whatever the machine holds.
@@ -13,6 +14,7 @@
 #include <functional>
 #include <ostream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ void PrintTo(const ChartCase& c, std::ostream* out) { *out << c.arguments; }
 class ChartCaseTest : public GraphicsFileTest, public ::testing::WithParamInterface<ChartCase> {
  public:
   using GraphicsFileTest::Positions;
+  using GraphicsFileTest::Run;
 };
 
 // ---------------------------------------------------------------- house numbers
@@ -157,6 +160,53 @@ Check InfoColumnOfOneChart(const char* date, const char* julianDay, const char* 
   };
 }
 
+// ---------------------------------------------------------------- -I corners
+
+// The corner of the chart area (0 top left, 1 top right, 2 lower left, 3
+// lower right) whose quarter-side box holds a point, or -1.
+int CornerOf(double x, double y, double width, double height) {
+  const bool left = x <= width / 4.0, right = x >= width - 1.0 - width / 4.0;
+  const bool top = y <= height / 4.0, bottom = y >= height - 1.0 - height / 4.0;
+  if (x < 0.0 || y < 0.0 || x > width || y > height || !(left || right) || !(top || bottom)) return -1;
+  return (bottom ? 2 : 0) + (right ? 1 : 0);
+}
+
+// The -I decoration lies only in the corners of the chart area (the page
+// less the info column; the device units of the format): what the file
+// holds beyond the file of the same command without -I, pixels of the
+// picture or points of the drawing, lies within a quarter of each side from
+// a corner, and each corner has some.
+Check CornerDecoration(const char* without, double width, double height) {
+  return [=](ChartCaseTest& test, const std::string& file) {
+    const std::string plain = test.Run(without, "plain");
+    std::vector<std::pair<double, double>> added;
+    if (file.rfind("%!PS", 0) == 0 || file.rfind("\xd7\xcd\xc6\x9a", 0) == 0) {
+      const bool postScript = file[0] == '%';
+      EXPECT_TRUE(postScript || file.substr(file.size() - 6) == std::string("\3\0\0\0\0\0", 6))
+          << "the metafile ends with its end record";
+      const auto points = postScript ? PostScriptPoints(file) : MetafilePoints(file);
+      const auto before = postScript ? PostScriptPoints(plain) : MetafilePoints(plain);
+      const std::set<std::pair<int64_t, int64_t>> old(before.begin(), before.end());
+      for (const auto& p : points)
+        if (!old.count(p)) added.push_back({static_cast<double>(p.first), static_cast<double>(p.second)});
+    } else {
+      const Raster picture = Rows(file);
+      for (const Pixel& p : Added(picture, Rows(plain))) added.push_back({p.x, p.y});
+    }
+    int corners[4] = {};
+    int strays = 0;
+    for (const auto& [x, y] : added) {
+      const int corner = CornerOf(x, y, width, height);
+      if (corner < 0)
+        strays++;
+      else
+        corners[corner]++;
+    }
+    EXPECT_EQ(strays, 0) << added.size() << " added";
+    for (int corner = 0; corner < 4; corner++) EXPECT_GT(corners[corner], 0) << "corner " << corner;
+  };
+}
+
 // ---------------------------------------------------------------- the cases
 
 const ChartCase Cases[] = {
@@ -184,6 +234,34 @@ const ChartCase Cases[] = {
      InfoColumnOfOneChart("Fri June 15, 1990", "2448058.17014", "24Gem17", "24Leo12")},
     {"TransitWheelColumn", "-rt one.kv two.kv -X -Xp", "p.eps",
      InfoColumnOfOneChart("Sat January 1, 2000", "2451545.00000", "10Cap22", "23Ari49")},
+    // The -I decoration for text widths 20 to 200, in the corners of the
+    // 480-pixel chart area of each format; the whole page without the column.
+    {"CornersAtWidth20", "-qa 6 15 1990 10:05 6 100W 40N -X -XbA -I 20", "p.txt",
+     CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -XbA", 480, 480)},
+    {"CornersAtWidth21", "-qa 6 15 1990 10:05 6 100W 40N -X -XbA -I 21", "p.txt",
+     CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -XbA", 480, 480)},
+    {"CornersAtWidth41", "-qa 6 15 1990 10:05 6 100W 40N -X -XbA -I 41", "p.txt",
+     CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -XbA", 480, 480)},
+    {"CornersAtWidth79", "-qa 6 15 1990 10:05 6 100W 40N -X -XbA -I 79", "p.txt",
+     CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -XbA", 480, 480)},
+    {"CornersAtWidth80", "-qa 6 15 1990 10:05 6 100W 40N -X -XbA -I", "p.txt",
+     CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -XbA", 480, 480)},
+    {"CornersAtWidth81", "-qa 6 15 1990 10:05 6 100W 40N -X -XbA -I 81", "p.txt",
+     CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -XbA", 480, 480)},
+    {"CornersAtWidth199", "-qa 6 15 1990 10:05 6 100W 40N -X -XbA -I 199", "p.txt",
+     CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -XbA", 480, 480)},
+    {"CornersAtWidth200", "-qa 6 15 1990 10:05 6 100W 40N -X -XbA -I 200", "p.txt",
+     CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -XbA", 480, 480)},
+    {"CornersOfTheWholePage", "-qa 6 15 1990 10:05 6 100W 40N -X -XbA -Xt -I 21", "p.txt",
+     CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -XbA -Xt", 480, 480)},
+    {"CornersOfTheSectorChart", "-qa 6 15 1990 10:05 6 100W 40N -l -X -XbA -I 21", "p.txt",
+     CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -l -X -XbA", 480, 480)},
+    {"CornersInPostScript", "-qa 6 15 1990 10:05 6 100W 40N -X -Xp -I 21", "p.eps",
+     CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -Xp", 480 * 11, 480 * 11)},
+    {"CornersInAMetafile", "-qa 6 15 1990 10:05 6 100W 40N -X -XM -I 21", "p.wmf",
+     CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -XM", 480 * 12, 480 * 12)},
+    {"CornersAtWidth81InAMetafile", "-qa 6 15 1990 10:05 6 100W 40N -X -XM -I 81", "p.wmf",
+     CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -XM", 480 * 12, 480 * 12)},
 };
 
 TEST_P(ChartCaseTest, FileShowsTheSoundResult) {
