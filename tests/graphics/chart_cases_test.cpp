@@ -4,13 +4,16 @@
 // the sectors that swetest's cusps give; in the texts of PostScript drawn
 // with fonts, the info column of the two-chart and multi-wheels, which
 // describes one chart throughout; in pictures, PostScript and metafiles, the
-// -I decoration of the page's corners.
+// -I decoration of the page's corners; the labels of the sky map whole on
+// the page and on their figures of the IAU boundaries.
 //
 // Every run uses an empty ephemeris folder, so that the program and swetest
 // both use the library's built-in theory whatever the machine holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <regex>
@@ -20,6 +23,7 @@
 
 #include "chart_pictures.h"
 #include "graphics_file_fixture.h"
+#include "map_sources.h"
 
 namespace {
 
@@ -207,6 +211,112 @@ Check CornerDecoration(const char* without, double width, double height) {
   };
 }
 
+// ---------------------------------------------------------------- sky labels
+
+// The place of each text of a PostScript file drawn with fonts: the centre
+// of its cells and the text.
+struct PlacedText {
+  int64_t x, y;
+  std::string text;
+};
+std::vector<PlacedText> PostScriptPlacedTexts(const std::string& file) {
+  static const std::regex text(R"(^(-?\d+) (-?\d+)\((.*)\)center$)");
+  std::vector<PlacedText> texts;
+  std::smatch m;
+  for (const std::string& line : Rows(file))
+    if (std::regex_match(line, m, text)) texts.push_back({std::stoll(m[1]), std::stoll(m[2]), m[3]});
+  return texts;
+}
+
+// Whether a sky point lies on a figure of the IAU boundaries: inside it by
+// the crossing rule or within 1.5 degrees of its outline, also a turn of the
+// sky either way.
+bool OnFigure(double ra, double dec, const map_sources::SkyFigure& figure) {
+  for (map_sources::Ring ring : figure.rings) {
+    for (size_t i = 1; i < ring.size(); i++)
+      ring[i].lon += 360.0 * std::round((ring[i - 1].lon - ring[i].lon) / 360.0);
+    for (const double shift : {-360.0, 0.0, 360.0}) {
+      const double x = ra + shift;
+      bool in = false;
+      for (size_t i = 0; i + 1 < ring.size(); i++) {
+        const map_sources::LonLat a = ring[i], b = ring[i + 1];
+        if ((a.lat > dec) != (b.lat > dec) && x < a.lon + (dec - a.lat) * (b.lon - a.lon) / (b.lat - a.lat)) in = !in;
+        const double dx = b.lon - a.lon, dy = b.lat - a.lat;
+        const double t = std::max(0.0, std::min(1.0, ((x - a.lon) * dx + (dec - a.lat) * dy) / std::max(1e-12, dx * dx + dy * dy)));
+        if (std::hypot(x - a.lon - t * dx, dec - a.lat - t * dy) <= 1.5) return true;
+      }
+      if (in) return true;
+    }
+  }
+  return false;
+}
+
+// The constellation labels of a sky map in PostScript (11 device units a
+// pixel) lie whole on the page of the given pixels: the cells of 6 by 10
+// pixels a letter round the centre of each. The flat maps show all 88; at
+// rotation 0 the rectangular map (of 360 by 180 grid degrees at the glyph
+// scale given) shows each on its own figure of the IAU boundaries (grid
+// column 360 - right ascension, row 90 - declination).
+Check SkyLabelsWholeOnThePage(int width, int height, bool all, int figureScale) {
+  return [=](ChartCaseTest&, const std::string& file) {
+    const std::string sources = KESTAVON_MAP_SOURCES;
+    const auto figures =
+        map_sources::ReadConstellations(sources + "/constellations.bounds.json", sources + "/constellations.json");
+    const int64_t unit = 11;
+    const std::vector<PlacedText> labels = PostScriptPlacedTexts(file);
+    if (all)
+      EXPECT_EQ(labels.size(), 88u);
+    else
+      EXPECT_GT(labels.size(), 20u);
+    for (const PlacedText& label : labels) {
+      const int64_t half = 3 * static_cast<int64_t>(label.text.size()) * unit;
+      EXPECT_GE(label.x - half, 0) << label.text;
+      EXPECT_LE(label.x + half - 1, width * unit - 1) << label.text;
+      EXPECT_GE(label.y - 5 * unit, 0) << label.text;
+      EXPECT_LE(label.y + 5 * unit - 1, height * unit - 1) << label.text;
+      if (figureScale == 0) continue;
+      const auto figure = figures.find(label.text == "Aqu" ? "Aqr" : label.text);
+      ASSERT_NE(figure, figures.end()) << label.text;
+      const double column = static_cast<double>(label.x) / (unit * figureScale);
+      const double row = static_cast<double>(label.y) / (unit * figureScale);
+      EXPECT_TRUE(OnFigure(360.0 - column, 90.0 - row, figure->second))
+          << label.text << " at column " << column << ", row " << row;
+    }
+  };
+}
+
+// The places (x, y) of a metafile's text records, one a character.
+std::vector<std::pair<int64_t, int64_t>> MetafileTextPlaces(const std::string& bytes) {
+  auto word = [&](size_t i) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bytes[2 * i]) |
+                                 (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  };
+  const size_t words = bytes.size() / 2;
+  std::vector<std::pair<int64_t, int64_t>> places;
+  for (size_t p = 20; p + 2 < words;) {
+    const size_t size = word(p) | (word(p + 1) << 16);
+    if (size < 3 || p + size > words) break;
+    if (word(p + 2) == 0x0A32)
+      places.push_back({static_cast<int16_t>(word(p + 4)), static_cast<int16_t>(word(p + 3))});
+    p += size;
+  }
+  return places;
+}
+
+// The same of a sky map in a metafile (12 device units a pixel): every
+// character's cell of 6 pixels lies on the page.
+Check SkyLabelCharactersOnThePage(int scale) {
+  return [=](ChartCaseTest&, const std::string& file) {
+    const int64_t unit = 12, width = 360 * scale * unit;
+    const auto places = MetafileTextPlaces(file);
+    EXPECT_EQ(places.size(), 3u * 88u);
+    for (const auto& [x, y] : places) {
+      EXPECT_GE(x, 0);
+      EXPECT_LE(x + 6 * unit - 1, width - 1);
+    }
+  };
+}
+
 // ---------------------------------------------------------------- the cases
 
 const ChartCase Cases[] = {
@@ -262,6 +372,26 @@ const ChartCase Cases[] = {
      CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -XM", 480 * 12, 480 * 12)},
     {"CornersAtWidth81InAMetafile", "-qa 6 15 1990 10:05 6 100W 40N -X -XM -I 81", "p.wmf",
      CornerDecoration("-qa 6 15 1990 10:05 6 100W 40N -X -XM", 480 * 12, 480 * 12)},
+    // The sky map of 2024-06-21 12:00 UT at 0W 51N: every label whole on the
+    // page, at the glyph scales of -Xs 100 to 400, on the rectangular map at
+    // rotation 0 on its figure, in PostScript and in a metafile.
+    {"SkyLabels", "-qa 6 21 2024 12:00 0 0W 51N -XF -XW -X -Xp", "p.eps", SkyLabelsWholeOnThePage(720, 360, true, 2)},
+    {"SkyLabelsAtScale1", "-qa 6 21 2024 12:00 0 0W 51N -XF -XW -X -Xp -Xs 100", "p.eps",
+     SkyLabelsWholeOnThePage(360, 180, true, 1)},
+    {"SkyLabelsAtScale4", "-qa 6 21 2024 12:00 0 0W 51N -XF -XW -X -Xp -Xs 400", "p.eps",
+     SkyLabelsWholeOnThePage(1440, 720, true, 4)},
+    {"SkyLabelsOfTheEllipticalMap", "-qa 6 21 2024 12:00 0 0W 51N -XF -XW0 -X -Xp", "p.eps",
+     SkyLabelsWholeOnThePage(720, 360, true, 0)},
+    {"SkyLabelsTurned", "-qa 6 21 2024 12:00 0 0W 51N -XF -XW 100 -X -Xp", "p.eps",
+     SkyLabelsWholeOnThePage(720, 360, true, 0)},
+    // The globe and the polar map: labels at the rim, as Cetus on the globe
+    // turned by 60 degrees and Ophiuchus on the polar map.
+    {"SkyLabelsOfTheGlobe", "-qa 6 21 2024 12:00 0 0W 51N -XF -XG 60 -X -Xp", "p.eps",
+     SkyLabelsWholeOnThePage(480, 480, false, 0)},
+    {"SkyLabelsOfThePolarMap", "-qa 6 21 2024 12:00 0 0W 51N -XF -XP -X -Xp", "p.eps",
+     SkyLabelsWholeOnThePage(480, 480, false, 0)},
+    {"SkyLabelsInAMetafile", "-qa 6 21 2024 12:00 0 0W 51N -XF -XW -X -XM", "p.wmf",
+     SkyLabelCharactersOnThePage(2)},
 };
 
 TEST_P(ChartCaseTest, FileShowsTheSoundResult) {
