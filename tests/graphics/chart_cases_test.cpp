@@ -69,7 +69,7 @@ char HouseColor(int house) { return "9bac"[(house - 1) % 4]; }
 
 double AngleOfPixel(double x, double y) { return Normalize(std::atan2(y - 239.0, x - 239.0) / RadiansPerDegree); }
 
-// The wheel angle of house i's cusp and the way the houses run (1 clockwise).
+// The wheel angle of house i's cusp.
 double CuspAngle(ChartCaseTest& test, Layout layout, int house) {
   const double ascendant = test.Positions().at("house 1");
   const double cusp = test.Positions().at("house " + std::to_string(house));
@@ -81,6 +81,7 @@ double CuspAngle(ChartCaseTest& test, Layout layout, int house) {
   }
   return 0.0;
 }
+// The way the houses run: 1 clockwise, -1 counter-clockwise.
 int Turn(Layout layout) { return layout == Layout::Vedic || layout == Layout::VedicHouses ? 1 : -1; }
 
 // True when a wheel angle lies in house i: from its cusp, the way the houses
@@ -105,8 +106,8 @@ Check HouseNumbersInTheirHouses(Layout layout, Frame frame) {
     for (int house = 1; house <= 12; house++) {
       const double a = CuspAngle(test, layout, house) * RadiansPerDegree;
       const double r = (frame.inner + frame.numbers) / 2.0 * base;
-      EXPECT_TRUE(ColorNear(picture, static_cast<int>(239 + r * std::cos(a)), static_cast<int>(239 + r * std::sin(a)), 1, 'f'))
-          << "cusp line " << house;
+      const int x = static_cast<int>(239 + r * std::cos(a)), y = static_cast<int>(239 + r * std::sin(a));
+      EXPECT_TRUE(ColorNear(picture, x, y, 1, 'f')) << "cusp line " << house;
     }
     std::vector<Pixel> ring;
     for (int y = 0; y < 480; y++) {
@@ -134,20 +135,25 @@ Check HouseNumbersInTheirHouses(Layout layout, Frame frame) {
 
 // ---------------------------------------------------------------- info column
 
-// The texts of a PostScript file drawn with fonts, in the order drawn.
-std::vector<std::string> PostScriptTexts(const std::string& file) {
-  static const std::regex text(R"(^-?\d+ -?\d+\((.*)\)center$)");
-  std::vector<std::string> texts;
+// The texts of a PostScript file drawn with fonts, in the order drawn, each
+// with the centre of its cells.
+struct PlacedText {
+  int64_t x, y;
+  std::string text;
+};
+std::vector<PlacedText> PostScriptPlacedTexts(const std::string& file) {
+  static const std::regex text(R"(^(-?\d+) (-?\d+)\((.*)\)center$)");
+  std::vector<PlacedText> texts;
   std::smatch m;
   for (const std::string& line : Rows(file))
-    if (std::regex_match(line, m, text)) texts.push_back(m[1]);
+    if (std::regex_match(line, m, text)) texts.push_back({std::stoll(m[1]), std::stoll(m[2]), m[3]});
   return texts;
 }
 
 // The text drawn after the first text that begins with the start.
-std::string TextAfter(const std::vector<std::string>& texts, const std::string& start) {
+std::string TextAfter(const std::vector<PlacedText>& texts, const std::string& start) {
   for (size_t i = 0; i + 1 < texts.size(); i++)
-    if (texts[i].rfind(start, 0) == 0) return texts[i + 1];
+    if (texts[i].text.rfind(start, 0) == 0) return texts[i + 1].text;
   return "(no " + start + ")";
 }
 
@@ -156,7 +162,7 @@ std::string TextAfter(const std::vector<std::string>& texts, const std::string& 
 // swetest gives them (degrees and minutes, cut).
 Check InfoColumnOfOneChart(const char* date, const char* julianDay, const char* sun, const char* ascendant) {
   return [=](ChartCaseTest&, const std::string& file) {
-    const std::vector<std::string> texts = PostScriptTexts(file);
+    const std::vector<PlacedText> texts = PostScriptPlacedTexts(file);
     EXPECT_EQ(TextAfter(texts, "Kestavon 6.10"), date);
     EXPECT_EQ(TextAfter(texts, "Tropical"), std::string("Julian Day: ") + julianDay);
     EXPECT_EQ(TextAfter(texts, "Sun : "), sun);
@@ -213,21 +219,6 @@ Check CornerDecoration(const char* without, double width, double height) {
 
 // ---------------------------------------------------------------- sky labels
 
-// The place of each text of a PostScript file drawn with fonts: the centre
-// of its cells and the text.
-struct PlacedText {
-  int64_t x, y;
-  std::string text;
-};
-std::vector<PlacedText> PostScriptPlacedTexts(const std::string& file) {
-  static const std::regex text(R"(^(-?\d+) (-?\d+)\((.*)\)center$)");
-  std::vector<PlacedText> texts;
-  std::smatch m;
-  for (const std::string& line : Rows(file))
-    if (std::regex_match(line, m, text)) texts.push_back({std::stoll(m[1]), std::stoll(m[2]), m[3]});
-  return texts;
-}
-
 // Whether a sky point lies on a figure of the IAU boundaries: inside it by
 // the crossing rule or within 1.5 degrees of its outline, also a turn of the
 // sky either way.
@@ -242,7 +233,8 @@ bool OnFigure(double ra, double dec, const map_sources::SkyFigure& figure) {
         const map_sources::LonLat a = ring[i], b = ring[i + 1];
         if ((a.lat > dec) != (b.lat > dec) && x < a.lon + (dec - a.lat) * (b.lon - a.lon) / (b.lat - a.lat)) in = !in;
         const double dx = b.lon - a.lon, dy = b.lat - a.lat;
-        const double t = std::max(0.0, std::min(1.0, ((x - a.lon) * dx + (dec - a.lat) * dy) / std::max(1e-12, dx * dx + dy * dy)));
+        const double along = ((x - a.lon) * dx + (dec - a.lat) * dy) / std::max(1e-12, dx * dx + dy * dy);
+        const double t = std::max(0.0, std::min(1.0, along));
         if (std::hypot(x - a.lon - t * dx, dec - a.lat - t * dy) <= 1.5) return true;
       }
       if (in) return true;
