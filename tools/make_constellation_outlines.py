@@ -43,7 +43,15 @@ How the table is made:
      is taken among those on the figure (inside it or within 1.5 degrees of
      its outline; every place counts for the figures round a pole), so that a
      figure that crosses 0h, whose extent spans the whole map, keeps its label
-     on itself. Distances in x are taken round the map.
+     on itself (judged by the middle of the label's letters as drawn at each
+     glyph scale); among those, a place where the whole label lies on the
+     rectangular map at rotation 0 for every glyph scale comes first. A
+     figure that crosses 0h has its places at eighths of the whole map, and
+     where it lies between the seventh and the second (Andromeda, Pegasus,
+     Phoenix, Pisces, Sculptor, Tucana) only a place at an edge is on it: the
+     map moves such a label in from the edge until it is whole, and the place
+     is taken whose moved label is on the figure at every scale. Distances in
+     x are taken round the map.
 """
 
 import json
@@ -55,6 +63,8 @@ SAMPLE_STEP = 0.05
 LOWEST_ROW = 2
 HIGHEST_ROW = 178
 ON_FIGURE = 1.5  # degrees from the outline that still count as on the figure
+GLYPH_SCALES = (1, 2, 3, 4)  # of -Xs 100 to 400: one grid degree is this many pixels
+LABEL_LETTERS = 3
 
 ABBREVIATIONS = [
     "And", "Ant", "Aps", "Aqu", "Aql", "Ara", "Ari", "Aur", "Boo", "Cae", "Cam", "Cnc", "CVn",
@@ -275,6 +285,28 @@ def on_figure(p, rings):
     return False
 
 
+def shift_onto_page(start, size, page):
+    """How far a span from start for size pixels moves to lie on the page."""
+    return -start if start < 0 else min(0, page - (start + size))
+
+
+def label_centres(x, y):
+    """Where the rectangular map at rotation 0 draws the label of grid point
+    (x, y), for each glyph scale: the grid point of the middle of its three
+    letters and whether it was moved. The map gives the label x and y times
+    the scale in pixels; the letters' cells, 6 by 10 pixels each, are centred
+    one pixel to the right of that, and a label that would cross an edge of
+    the page moves in until it is whole."""
+    centres = []
+    for scale in GLYPH_SCALES:
+        px, py = x * scale, y * scale
+        width = LABEL_LETTERS * 6
+        dx = shift_onto_page(px + 1 - width // 2, width, 360 * scale)
+        dy = shift_onto_page(py - 5, 10, 180 * scale)
+        centres.append((((px + dx + 1) / scale, (py + dy) / scale), dx != 0 or dy != 0))
+    return centres
+
+
 def label_digits(drawn, rings, label):
     xs = [p[0] for p in drawn]
     ys = [p[1] for p in drawn]
@@ -288,8 +320,10 @@ def label_digits(drawn, rings, label):
             y = min_y + (max_y - min_y) * (d2 - 1) // 8
             dx = abs(x - lx) % 360
             distance = math.hypot(min(dx, 360 - dx), y - ly)
-            fits = polar or on_figure((x, y), rings)
-            key = (not fits, distance)
+            centres = label_centres(x, y)
+            fits = polar or all(on_figure(c, rings) for c, _ in centres)
+            moved = any(m for _, m in centres)
+            key = (not fits, moved, distance)
             if best is None or key < best[0]:
                 best = (key, d1, d2)
     return best[1], best[2]

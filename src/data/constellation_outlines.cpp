@@ -45,7 +45,7 @@ const char* const ConstellationOutlineTable[ConstellationCount + 1] = {
     // 17 Car
     "461105-57r37u2r5u2r5u2r32d2l2d2l5d3l5d6l33d8Rd3ldl34u19",
     // 18 Cas
-    "172214+53Ul5u4l6u3l12u11l34dl14d6rd3r5d11Rur6ur8dr3d3r6d4r3d2Rd2r11u2r"
+    "862214+53Ul5u4l6u3l12u11l34dl14d6rd3r5d11Rur6ur8dr3d3r6d4r3d2Rd2r11u2r"
     "9u2r4u2r7",
     // 19 Cen
     "531101-36d21l4d8l9u9l15d9l27uru8r5u10ru3LulUUr36d4r5d2r19",
@@ -141,7 +141,7 @@ const char* const ConstellationOutlineTable[ConstellationCount + 1] = {
     // 61 Pav
     "531804-75l45ul4u12ru3r4Dr10u2rur42d6ld5l6uld2ld6",
     // 62 Peg
-    "262107+03u10r4drUl3u4l3u5l4u8l4dl13dl10d2l4dl4d3ld6ld10r2d2r3d3r16d5r1"
+    "162107+03u10r4drUl3u4l3u5l4u8l4dl13dl10d2l4dl4d3ld6ld10r2d2r3d3r16d5r1"
     "1dr5ur5",
     // 63 Per
     "250213+31u4r3u16r7d3r6u3r5u4l6u3l3ul8dLdl5d2l2d2l21d15rd2r2d4rdr26",

@@ -1,5 +1,6 @@
 #include "graphics/info_column.h"
 
+#include <algorithm>
 #include <string>
 
 #include "compute/aspect_grid.h"
@@ -69,28 +70,36 @@ void DrawSmallGlyph(Draw draw) {
   graphicState.glyphScale = saved;
 }
 
+// The fans of the -I decoration for an odd text width reach 2 / q of each
+// side from the corner, q being a tenth of the width; q is held at 8 or more,
+// so that they keep to the quarter of each side that the even widths'
+// pattern takes and stay off the chart.
+constexpr int FewestFanDivisions = 8;
+
 void DrawCornerDecoration() {
   const GraphicState& g = graphicState;
   const int width = graphicSettings.width;
   const int height = graphicSettings.height;
   const int columns = settings.textColumns;
   if (columns % 2 != 0) {
-    int q = columns / 10;
-    if (q < 1) q = 1;
+    const int q = std::max(columns / 10, FewestFanDivisions);
     const int dx = width / q;
     const int dy = height / q;
+    // One line to a pixel along the edges, in every kind of output.
+    const int step = g.deviceScale;
     for (int i = 0; i <= 1; i++) {
       for (int j = 0; j <= 1; j++) {
         const int innerX = j == 0 ? dx : width - 1 - dx;
         const int innerY = i == 0 ? dy : height - 1 - dy;
         for (int k = 0; k <= 1; k++) {
           const int limit = 2 * (k == 1 ? dx : dy);
-          for (int l = 1; l < limit; l++) {
+          for (int l = 1; l * step < limit; l++) {
+            const int along = l * step;
             SetDrawColor(l % 2 == 1 ? g.dimColor : g.backgroundColor);
             if (k == 1)
-              DrawLine(innerX, innerY, j == 0 ? l : width - 1 - l, i == 0 ? 0 : height - 1, 0);
+              DrawLine(innerX, innerY, j == 0 ? along : width - 1 - along, i == 0 ? 0 : height - 1, 0);
             else
-              DrawLine(innerX, innerY, j == 0 ? 0 : width - 1, i == 0 ? l : height - 1 - l, 0);
+              DrawLine(innerX, innerY, j == 0 ? 0 : width - 1, i == 0 ? along : height - 1 - along, 0);
           }
         }
       }

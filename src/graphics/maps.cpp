@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "compute/dates.h"
 #include "compute/positions.h"
@@ -55,6 +56,8 @@ constexpr int DodecahedronColorEntry = 4;
 constexpr int StepCountLimit = MapColumns;  // no command moves further than once round the map
 constexpr int LabelRise = 12;               // label steps, in glyph units
 constexpr int LabelDrop = 6;
+constexpr int CharacterWidth = 6;  // the stroke font's cell, in text units
+constexpr int CharacterHeight = 10;
 
 int Mod(int value, int divisor) {
   const int r = value % divisor;
@@ -161,6 +164,26 @@ class FigureWalk {
   int previousY_ = 0;
   bool previousShown_ = false;
 };
+
+// How far a span of the page, from start for size units, moves to lie on a
+// page of the given size.
+int ShiftOntoPage(int start, int size, int page) {
+  if (start < 0) return -start;
+  return std::min(0, page - (start + size));
+}
+
+// A label drawn without flags (centred on x and y, at the device's text
+// scale) that would cross an edge of the page, as a figure that the edge of
+// the flat map cuts or one at the rim of the globe, moves in until it is
+// whole.
+void KeepLabelOnPage(int& x, int& y, const char* label) {
+  const int s = graphicState.deviceScale;
+  const int width = static_cast<int>(std::strlen(label)) * CharacterWidth * s;
+  const int height = CharacterHeight * s;
+  // The cells' top left as DrawTextString places them.
+  x += ShiftOntoPage(x + s - width / 2, width, graphicSettings.width);
+  y += ShiftOntoPage(y - height / 2, height, graphicSettings.height);
+}
 
 bool StepOfLetter(char letter, int& dx, int& dy) {
   switch (letter) {
@@ -278,14 +301,16 @@ void DrawSkyFigure(const MapView& view, int number, const char* outline) {
   const int y = minY + (maxY - minY) * (labelY - 1) / 8;
   SetDrawColor(modified ? graphicState.dimColor : GraphGeneralColorTable[SkyLabelColorEntry]);
   const char* abbreviation = ConstellationAbbrevTable[number];
+  int px = 0, py = 0;
   if (view.globe) {
-    int px = 0, py = 0;
-    if (!ProjectGlobePoint(px, py, view.cx, view.cy, view.rx, view.ry, x, y, view.rotation))
-      DrawTextString(abbreviation, px, py, 0);
-    return;
+    if (ProjectGlobePoint(px, py, view.cx, view.cy, view.rx, view.ry, x, y, view.rotation)) return;
+  } else {
+    x = WrapColumn(x + view.rotation);
+    px = FlatPixelX(view, x, y);
+    py = y * view.s;
   }
-  x = WrapColumn(x + view.rotation);
-  DrawTextString(abbreviation, FlatPixelX(view, x, y), y * view.s, 0);
+  KeepLabelOnPage(px, py, abbreviation);
+  DrawTextString(abbreviation, px, py, 0);
 }
 
 // Dots every five degrees of the rectangular sky map, before the figures.

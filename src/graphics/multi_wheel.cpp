@@ -148,6 +148,24 @@ void CastRingChart(int ring, double* longitudes, double* speeds) {
   RestoreCastChart(pass);
 }
 
+// The info column describes one chart throughout, the one whose data it
+// shows: the transiting chart under -rt, chart 1 otherwise. For the time of
+// the column currentPositions holds that chart's own positions and cusps (in
+// place of chart 2's objects in chart 1's houses) and runState the time of
+// its cast, which casting it again gives back; the pass's state returns
+// after.
+void DrawInfoColumnOfOneChart() {
+  const bool transit = IsTransitWheel();
+  CastChartState pass;
+  SaveCastChart(pass);
+  currentChart = transit ? secondChart : mainChart;
+  // A chart given by positions alone has no time of its own.
+  if (currentChart.month != -1) ComputeChart(1);
+  currentPositions = transit ? chartPositions2 : chartPositions1;
+  DrawChartInfoColumn();
+  RestoreCastChart(pass);
+}
+
 }  // namespace
 
 void DrawBiWheel() {
@@ -178,7 +196,7 @@ void DrawBiWheel() {
     }
     DrawCrossAspects(wheel, angles1, angles2);
   }
-  DrawChartInfoColumn();
+  DrawInfoColumnOfOneChart();
 }
 
 void DrawMultiWheel() {
@@ -204,5 +222,5 @@ void DrawMultiWheel() {
     if (ring < charts) DrawInnerPoints(wheel, angles[ring - 1], speeds[ring - 1], ring, charts, inner);
   }
   currentChart = mainChart;
-  DrawChartInfoColumn();
+  DrawInfoColumnOfOneChart();
 }

@@ -39,6 +39,10 @@ constexpr double NoNeighbourBelow = -10000.0;
 
 bool IsAngleCusp(int house) { return house == 1 || house == 4 || house == 7 || house == 10; }
 
+// The way increasing longitude turns the wheel angle: -1, counter-clockwise
+// on the page, or 1, clockwise, in the Vedic layout of -J.
+double ZodiacTurn() { return settings.vedicWheel ? 1.0 : -1.0; }
+
 int PassLimit() { return 2 * settings.searchDivisions; }
 
 bool IsMonochromeOrVectorOutput() {
@@ -213,8 +217,11 @@ void DrawWheelFrame(const double* signAngles, const double* cuspAngles, const Wh
     PointOnRing(wheel, ComputeNearMidpoint(signAngles[i], signAngles[next]), rings.signGlyphs, true, x, y);
     DrawSignGlyph(i, x, y);
     double m = ComputeNearMidpoint(cuspAngles[i], cuspAngles[next]);
-    // A house wider than 180 degrees: its number goes to the other side.
-    if (MeasureArcDistance(cuspAngles[i] - 90.0, m) > 90.0) m = NormalizeDegrees(m + 180.0);
+    // The house runs from its cusp the way the zodiac turns; a midpoint more
+    // than a quarter turn from that way (a house wider than 180 degrees) goes
+    // to the other side, inside the house.
+    const double intoHouse = NormalizeDegrees(cuspAngles[i] + 90.0 * ZodiacTurn());
+    if (MeasureArcDistance(intoHouse, m) > 90.0) m = NormalizeDegrees(m + 180.0);
     PointOnRing(wheel, m, rings.houseNumbers, true, x, y);
     DrawHouseNumber(i, x, y);
   }

@@ -4,7 +4,7 @@
 //
 // Wheel angles are degrees in [0, 360): 0 points right and, since y grows
 // downwards, 90 down, 180 left and 270 up; a longitude lies at 180 - longitude
-// + wheelRotation, so the zodiac runs counter-clockwise.
+// + wheelRotation, so the zodiac runs counter-clockwise (clockwise under -J).
 #pragma once
 
 #include "compute/positions.h"

@@ -189,17 +189,31 @@ TEST_F(WheelTest, LineSpreaderUsesTheEndsAsWalls) {
 }
 
 // A first house of 210 degrees: the midpoint of its cusp angles lies in the
-// other houses, so its number goes to the opposite side, inside the house.
+// other houses, so its number goes to the opposite side, inside the house,
+// whichever way the zodiac runs.
 TEST_F(WheelTest, NumberOfAHouseWiderThanHalfTheCircleLiesInsideIt) {
-  currentPositions.cusp[1] = 100.0;
-  for (int i = 2; i <= 12; i++) currentPositions.cusp[i] = std::fmod(310.0 + 14.0 * (i - 2), 360.0);
-  for (int i = 0; i < 90; i++) ResolvedObjectColorTable[i] = 8;
-  ResolvedObjectColorTable[ObjAscendant] = 14;
-  for (int object = 0; object < 90; object++) RestrictTable[object] = 1;
-  DrawWheel();
-  // Cusp angles 180 and 330: their near midpoint 255 is turned to 75.
-  EXPECT_GT(CountNear(75.0, 0.7, 6, 14), 0);
-  EXPECT_EQ(CountNear(255.0, 0.7, 6, 14), 0);
+  const struct {
+    int vedic;
+    double inside, outside;
+  } cases[] = {
+      // Cusp angles 180 and 330, the house running counter-clockwise through
+      // 75; their near midpoint is 255.
+      {0, 75.0, 255.0},
+      // -J: cusp angles 340 and 190, the house running clockwise through 85;
+      // their near midpoint is 265.
+      {1, 85.0, 265.0},
+  };
+  for (const auto& c : cases) {
+    settings.vedicWheel = c.vedic;
+    currentPositions.cusp[1] = 100.0;
+    for (int i = 2; i <= 12; i++) currentPositions.cusp[i] = std::fmod(310.0 + 14.0 * (i - 2), 360.0);
+    for (int i = 0; i < 90; i++) ResolvedObjectColorTable[i] = 8;
+    ResolvedObjectColorTable[ObjAscendant] = 14;
+    for (int object = 0; object < 90; object++) RestrictTable[object] = 1;
+    DrawWheel();
+    EXPECT_GT(CountNear(c.inside, 0.7, 6, 14), 0) << c.vedic;
+    EXPECT_EQ(CountNear(c.outside, 0.7, 6, 14), 0) << c.vedic;
+  }
 }
 
 // Sun at 100 and Mars opposite it with an orb of two degrees: the line is
