@@ -31,6 +31,8 @@ struct RunState {
   int parsingCommandLine;
   int graphicsFilesForbidden;
   int ephemerisErrorShown;
+  // The polar-latitude house warning has been shown in this pass.
+  int houseWarningShown;
   const char* programPath;
   const char* textOutputPath;
   const char* chartOutputPath;
