@@ -922,6 +922,17 @@ def relationship_cases(folder):
                GENERATED + "-rm -v: the chart of the mean moment (swetest at the mean Julian day, "
                "%d/%d/%d %s UT)\nand the mean place and zone, cast as an ordinary chart." % (m, d, y, hours_text(ut)),
                "-rm one.kv two.kv -v", listing_text(mid, title(mid)), files)
+    eve = Chart(12, 31, 2010, 12.00, 0, 0, 0.07, 51.30)
+    new_year = Chart(1, 1, 2011, 12.00, 0, 0, 0.07, 51.30)
+    y, m, d, ut = jd_to_date((universal_julian_day(eve) + universal_julian_day(new_year)) / 2)
+    assert (y, m, d, ut) == (2011, 1, 1, 0.0)
+    midnight = Chart(m, d, y, base60(ut), 0, 0, 0.07, 51.30)
+    write_case(folder, "relation_time_space_midpoint_at_midnight",
+               GENERATED + "-rm -v of noon on 31 December 2010 and noon on 1 January 2011 at London: the\n"
+               "mean moment is midnight exactly (Python's datetime), so the chart is of\n"
+               "1 January 2011 at 12:00am, titled with that day.",
+               "-rm eve.kv day.kv -v", listing_text(midnight, title(midnight)),
+               {"eve.kv": chart_file(eve), "day.kv": chart_file(new_year)})
 
     overlay = Positions(london, new_york.lonof, new_york.latof, new_york.speed, london.cusp)
     write_case(folder, "relation_overlay_listing",
