@@ -111,7 +111,10 @@ constexpr ChartInput SectorChart = {6, 21, 2024, 18.0, 0.0, 0.0, 0.07, 51.30, ""
 void BM_GauquelinSectorSearch(benchmark::State& state) {
   SetDefaultChart();
   mainChart = currentChart = SectorChart;
-  for (auto _ : state) benchmark::DoNotOptimize(ComputeGauquelinSectors());
+  for (auto _ : state) {
+    SectorRestrictions leftOut;
+    benchmark::DoNotOptimize(ComputeGauquelinSectors(leftOut));
+  }
 }
 
 void BM_SectorSearchCasts(benchmark::State& state) {

@@ -611,6 +611,19 @@ def sector_place(events, jd):
     raise SystemExit("no crossings bracket the chart")
 
 
+def sector_place_or_none(events, jd):
+    """P between the crossings that bracket jd among those of the 36 hours
+    searched, or None when no pair of them does: the body never rises or never
+    sets there, and the listing leaves it out."""
+    inside = [(t, rising) for t, rising in events if jd - 0.75 <= t <= jd + 0.75]
+    if any(min(abs(t - (jd - 0.75)), abs(t - (jd + 0.75))) < 0.02 for t, _ in events):
+        raise SystemExit("a crossing lies too near an end of the 36 hours")
+    for (a, rising_a), (b, rising_b) in zip(inside, inside[1:]):
+        if a <= jd < b and rising_a != rising_b:
+            return (jd - a) / (b - a) * 180 + (0 if rising_a else 180)
+    return None
+
+
 def sector_fraction(a):
     """The fraction of a sector to three places, from its decimal point on."""
     f = a - math.floor(a)
@@ -629,7 +642,7 @@ def sector_text(chart, places, seconds=False, plus=PLUS_ZONES):
     counts = [0] * 37
     listed = in_plus = 0
     for o in chart.shown:
-        if 19 <= o <= 33:
+        if 19 <= o <= 33 or o not in places:
             continue
         p = places[o]
         s = int(p / 10) + 1
@@ -846,17 +859,20 @@ def arabic_parts_text(chart, table, rule=0, count=177, order=None, reversed_=Fal
 # ---------------------------------------------------------------- cases
 
 
-def write_case(folder, name, comment, args, stdout, files=None, stderr=""):
+def write_case(folder, name, comment, args, stdout, files=None, stderr="", stdin=None, status=0):
     """A case run with the data files; stderr None leaves it unchecked (the
     library warns of files that a date outside their years needs)."""
     text = comment.rstrip("\n") + "\n"
     text += "=== env\nSE_EPHE_PATH=%s\n" % EPHE
     for file_name, content in (files or {}).items():
         text += "=== file %s\n%s" % (file_name, content)
-    text += "=== args\n%s -YQ 0\n=== stdout\n%s" % (args, stdout)
+    text += "=== args\n%s -YQ 0\n" % args
+    if stdin is not None:
+        text += "=== stdin\n%s" % stdin
+    text += "=== stdout\n%s" % stdout
     if stderr is not None:
         text += "=== stderr\n%s" % stderr
-    text += "=== status\n0\n"
+    text += "=== status\n%d\n" % status
     with open(os.path.join(folder, name + ".case"), "w", encoding="latin-1", newline="") as f:
         f.write(text)
 
@@ -922,6 +938,17 @@ def relationship_cases(folder):
                GENERATED + "-rm -v: the chart of the mean moment (swetest at the mean Julian day, "
                "%d/%d/%d %s UT)\nand the mean place and zone, cast as an ordinary chart." % (m, d, y, hours_text(ut)),
                "-rm one.kv two.kv -v", listing_text(mid, title(mid)), files)
+    eve = Chart(12, 31, 2010, 12.00, 0, 0, 0.07, 51.30)
+    new_year = Chart(1, 1, 2011, 12.00, 0, 0, 0.07, 51.30)
+    y, m, d, ut = jd_to_date((universal_julian_day(eve) + universal_julian_day(new_year)) / 2)
+    assert (y, m, d, ut) == (2011, 1, 1, 0.0)
+    midnight = Chart(m, d, y, base60(ut), 0, 0, 0.07, 51.30)
+    write_case(folder, "relation_time_space_midpoint_at_midnight",
+               GENERATED + "-rm -v of noon on 31 December 2010 and noon on 1 January 2011 at London: the\n"
+               "mean moment is midnight exactly (Python's datetime), so the chart is of\n"
+               "1 January 2011 at 12:00am, titled with that day.",
+               "-rm eve.kv day.kv -v", listing_text(midnight, title(midnight)),
+               {"eve.kv": chart_file(eve), "day.kv": chart_file(new_year)})
 
     overlay = Positions(london, new_york.lonof, new_york.latof, new_york.speed, london.cusp)
     write_case(folder, "relation_overlay_listing",
@@ -1014,6 +1041,37 @@ def sector_cases(folder):
                GENERATED + "-Yl 9 -Yl 14: sector 9 becomes a minus zone and 14 a plus zone.",
                chart_args(london) + " -R Moon Chiron Ceres Pallas Juno Vesta North Lilith -Yl 9 -Yl 14 -l",
                header + sector_text(london, places, plus=toggled))
+    # At 69:39 N at midsummer the Sun, Mercury, Venus and Jupiter never set and
+    # Pluto never rises: they have no sector in that listing, and the chart of
+    # the next pass shows them again. Placidus has no cusps there; the library
+    # gives Porphyry's, as swetest does.
+    tromso = Chart(6, 21, 2024, 12.00, 0, -1, -18.57, 69.39, system=6, restricted=restricted)
+    jd = universal_julian_day(tromso)
+    places = {}
+    for o, letter in letters.items():
+        p = sector_place_or_none(crossings(tromso, letter, jd - 0.75), jd)
+        if p is None:
+            continue
+        if min(p % 10, 10 - p % 10) < 0.3:
+            raise SystemExit("%s lies too near a sector boundary" % NAMES[o])
+        places[o] = p
+    assert sorted(set(letters) - set(places)) == [1, 3, 4, 6, 10]
+    denver = Chart(6, 15, 1990, 10.05, 0, 6, 100.00, 40.00)
+    restrict = " -R Moon Chiron Ceres Pallas Juno Vesta North Lilith"
+    banner = ("** Kestavon version 6.10 (See '-Hc' switch for copyrights and credits.) **\n"
+              "Enter all parameter options below. (Enter '-H' for help. Enter '.' to exit.)\n"
+              "Input command line > \n")
+    write_case(folder, "sectors_left_out_of_that_chart_only",
+               GENERATED + "-l at 69:39 N at midsummer, then -v of Denver at the prompt: the bodies that\n"
+               "never rise or set within the 36 hours (the Sun, Mercury, Venus, Jupiter and\n"
+               "Pluto) are left out of the sector listing only, and the next pass lists them\n"
+               "again. The second -R takes back the first one's restrictions. Placidus has no\n"
+               "cusps at 69:39 N: the houses are swetest's Porphyry houses, with one warning.",
+               chart_args(tromso) + restrict + " -l -Q",
+               title(tromso) + sector_text(tromso, places) + "\n\n" + banner +
+               listing_text(denver, title(denver)) + "\n\n" + banner + "\nKestavon 6.10 exited.\n",
+               stderr="The Placidus system of houses is not defined at extreme latitudes.\n",
+               stdin=chart_args(denver) + restrict + " -v\n.\n", status=2)
     everyone = Chart(6, 21, 2024, 12.00, 0, 0, 0.07, 51.30)
     placidus = {}
     for o in everyone.shown:

@@ -106,6 +106,9 @@ double ComputeEastPoint() {
 }
 
 void WarnHouseSystemUndefined(int system) {
+  // Searches and sector charts cast a chart at every step: once a pass is enough.
+  if (runState.houseWarningShown) return;
+  runState.houseWarningShown = 1;
   ShowWarning(FormatText("The %s system of houses is not defined at extreme latitudes.",
                          HouseSystemNameTable[system])
                   .c_str());

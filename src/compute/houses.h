@@ -17,7 +17,7 @@ double ComputeMidheaven();
 double ComputeAscendant();
 double ComputeEastPoint();
 
-// "The %s system of houses is not defined at extreme latitudes."
+// "The %s system of houses is not defined at extreme latitudes.", once a pass.
 void WarnHouseSystemUndefined(int system);
 
 // Fills cusps 1..12 in the given system; may first turn the Midheaven or the

@@ -136,7 +136,19 @@ bool IsSectorObject(int object) {
   return !RestrictTable[object] && (object < ObjFortune || object > ObjLastCusp);
 }
 
-bool ComputeGauquelinSectors() {
+SectorRestrictions::~SectorRestrictions() {
+  for (int object = 0; object < ObjCount; object++)
+    if (leftOut_[object]) RestrictTable[object] = 0;
+}
+
+void SectorRestrictions::LeaveOut(int object) {
+  // Only a sector object, unrestricted until now, is left out here.
+  if (RestrictTable[object]) return;
+  leftOut_[object] = true;
+  RestrictTable[object] = 1;
+}
+
+bool ComputeGauquelinSectors(SectorRestrictions& leftOut) {
   if (settings.pass.sectorsByPlacidus) {
     ComputePlacidusSectors();
     return true;
@@ -176,7 +188,7 @@ bool ComputeGauquelinSectors() {
     if (PlaceBetweenCrossings(object, events, position))
       currentPositions.longitude[object] = position;
     else
-      RestrictTable[object] = 1;
+      leftOut.LeaveOut(object);
   }
   currentChart = mainChart;
   settings.siderealZodiac = sidereal;

@@ -120,7 +120,10 @@ void DrawSectorChart() {
   // moment tell the retrograde objects.
   CastChartState chart;
   SaveCastChart(chart);
-  if (!ComputeGauquelinSectors()) {
+  // Bodies that never rise or set are left out of this drawing only, its
+  // info column included.
+  SectorRestrictions leftOut;
+  if (!ComputeGauquelinSectors(leftOut)) {
     // A chart given by positions alone has no moment to search around.
     RestoreCastChart(chart);
     gs.width += column;

@@ -105,14 +105,13 @@ void CastTimeSpaceMidpoint(double t1, double t2, double ratio) {
   };
   const double zone = Interpolate(ZoneOfCast(one), ZoneOfCast(two), ratio);
   const double daylight = mean(one.daylightOffset, two.daylightOffset);
-  double local = universalTime - (zone - daylight);
-  if (local < 0.0) {
-    local += 24.0;
-    runState.julianDay -= 1.0;
-  } else if (local >= 24.0) {
-    local -= 24.0;
-    runState.julianDay += 1.0;
-  }
+  // The clock is taken to the second before the day is carried: a moment a
+  // hair before midnight is the next day's 0:00, not the old day's 24:00, so
+  // the date and clock name the moment that is cast.
+  double local = std::round((universalTime - (zone - daylight)) * 3600.0) / 3600.0;
+  const double days = std::floor(local / 24.0);
+  local -= 24.0 * days;
+  runState.julianDay += days;
   ConvertJulianToDate(currentChart.month, currentChart.day, currentChart.year,
                       runState.julianDay);
   const double g1 = ConvertBase60ToDecimal(one.longitude);

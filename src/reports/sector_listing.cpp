@@ -65,7 +65,9 @@ void PrintGauquelinSectors() {
 
   CastChartState cast;
   SaveCastChart(cast);
-  if (!ComputeGauquelinSectors()) {
+  // Bodies that never rise or set are left out of this listing only.
+  SectorRestrictions leftOut;
+  if (!ComputeGauquelinSectors(leftOut)) {
     RestoreCastChart(cast);
     return;
   }

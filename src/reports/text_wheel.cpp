@@ -176,10 +176,9 @@ void PrintWheelObjectSlot(int object) {
   }
   SetTextColor(ObjectColor(object));
   WriteFormatted(" %.3s ", ObjectName(object));
+  // The retrograde mark follows in the default colour the position leaves.
   WriteZodiacPosition(currentPositions.longitude[object]);
-  SetTextColor(ObjectColor(object));
   WriteFormatted("%c ", currentPositions.speed[object] < 0.0 ? 'r' : ' ');
-  SetTextColor(-1);
 }
 
 void PrintTextWheel() {

@@ -292,10 +292,8 @@ bool LoadChartInput(const char* source) {
     currentChart.zoneOffset = settings.defaultZone;
     currentChart.longitude = settings.defaultLongitude;
     currentChart.latitude = settings.defaultLatitude;
-    const double zone = ConvertDecimalToBase60(ConvertBase60ToDecimal(settings.defaultZone) -
-                                               ConvertBase60ToDecimal(settings.defaultDaylight));
     ReadSystemClock(currentChart.month, currentChart.day, currentChart.year, currentChart.time,
-                    zone);
+                    ComputeDefaultClockOffset());
     currentChart.name = settings.defaultName;
     currentChart.place = settings.defaultPlace;
     return true;

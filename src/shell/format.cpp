@@ -204,22 +204,36 @@ const char* FormatPlaceCoordinates(double longitude, double latitude, FormatStyl
                                  lat.degrees, degree, lat.minutes, ns));
 }
 
-void ReadSystemClock(int& month, int& day, int& year, double& time, double zone) {
-  // The -Yz offset takes any long value; beyond some two thousand million years
-  // it is held at that bound, so the seconds below cannot overflow.
-  constexpr int64_t OffsetLimit = INT64_C(1000000000000000);
-  int64_t offset = settings.clockOffsetMinutes;
-  if (offset > OffsetLimit) offset = OffsetLimit;
-  if (offset < -OffsetLimit) offset = -OffsetLimit;
-  const int64_t s = static_cast<int64_t>(std::time(nullptr)) + offset * 60;
+void ConvertUniversalToLocalTime(int64_t seconds, double offset, int& month, int& day, int& year,
+                                 double& time) {
+  const int64_t offsetSeconds = std::llround(ConvertBase60ToDecimal(offset) * 3600.0);
+  const int64_t local = seconds - offsetSeconds;
   // Day 0 of the system clock, 1 January 1970, is day number 2440588.
-  const int64_t days = DivideRoundingDown(s, 86400);
-  const int64_t secondOfDay = s - days * 86400;
+  const int64_t days = DivideRoundingDown(local, 86400);
+  const int64_t secondOfDay = local - days * 86400;
   ConvertJulianToDate(month, day, year, static_cast<double>(days) + 2440588.0);
   const double hours = static_cast<double>(secondOfDay / 3600) +
                        static_cast<double>(secondOfDay / 60 % 60) / 60.0 +
                        static_cast<double>(secondOfDay % 60) / 3600.0;
-  time = ConvertDecimalToBase60(hours - ConvertBase60ToDecimal(zone));
+  time = ConvertDecimalToBase60(hours);
+}
+
+void ReadSystemClock(int& month, int& day, int& year, double& time, double offset) {
+  // The -Yz offset takes any long value; beyond some two thousand million years
+  // it is held at that bound, so the seconds below cannot overflow.
+  constexpr int64_t OffsetLimit = INT64_C(1000000000000000);
+  int64_t minutes = settings.clockOffsetMinutes;
+  if (minutes > OffsetLimit) minutes = OffsetLimit;
+  if (minutes < -OffsetLimit) minutes = -OffsetLimit;
+  const int64_t s = static_cast<int64_t>(std::time(nullptr)) + minutes * 60;
+  ConvertUniversalToLocalTime(s, offset, month, day, year, time);
+}
+
+double ComputeDefaultClockOffset() {
+  const double zone = std::fabs(settings.defaultZone) == 24.0
+                          ? ConvertBase60ToDecimal(settings.defaultLongitude) / 15.0
+                          : ConvertBase60ToDecimal(settings.defaultZone);
+  return ConvertDecimalToBase60(zone - ConvertBase60ToDecimal(settings.defaultDaylight));
 }
 
 char* ExtractBaseFileName(char* path) {

@@ -23,7 +23,18 @@ const char* FormatChartTime(double time, FormatStyle style = CurrentFormatStyle(
 const char* FormatZoneOffset(double hours);
 const char* FormatPlaceCoordinates(double longitude, double latitude,
                                    FormatStyle style = CurrentFormatStyle());
-// Fills a chart date and time of the present moment; zone is the default zone
-// less the default daylight offset, base-60 hours west positive.
-void ReadSystemClock(int& month, int& day, int& year, double& time, double zone);
+// The local date and clock time (base-60 hours, 0 up to 24) of the moment
+// `seconds` after 1970-01-01 0:00 UT on a clock `offset` base-60 hours west of
+// Greenwich (a zone less its daylight offset), to the nearest second: the
+// date is the one the local clock shows.
+void ConvertUniversalToLocalTime(int64_t seconds, double offset, int& month, int& day, int& year,
+                                 double& time);
+// Fills a chart date and time of the present moment on a clock `offset` hours
+// west of Greenwich (base-60), the -Yz offset added to the system clock.
+void ReadSystemClock(int& month, int& day, int& year, double& time, double offset);
+// The clock offset of a chart of the present moment at the default place: the
+// default zone less the default daylight offset, base-60 hours west positive;
+// local mean time (zone 24) is the time of the default longitude, as casting
+// takes it.
+double ComputeDefaultClockOffset();
 char* ExtractBaseFileName(char* path);

@@ -97,6 +97,7 @@ void RunChartPass() {
   // What the casts of this pass could not compute is left out of this pass only.
   ForgetPassCasts();
   runState.ephemerisErrorShown = 0;
+  runState.houseWarningShown = 0;
   runState.parsingCommandLine = 0;
   runState.outputLineCount = 0;
   SetTextColor(-1);

@@ -34,6 +34,8 @@ struct RunState {
   // Something the run was asked for could not be made (MarkRunFailed): the
   // normal end of the program is status 1.
   int runFailed;
+  // The polar-latitude house warning has been shown in this pass.
+  int houseWarningShown;
   const char* programPath;
   const char* textOutputPath;
   const char* chartOutputPath;

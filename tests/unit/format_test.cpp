@@ -9,6 +9,8 @@
 #include <ctime>
 #include <string>
 
+#include "compute/dates.h"
+#include "shell/chart_input.h"
 #include "shell/helpers.h"
 #include "saved_globals.h"
 
@@ -247,6 +249,46 @@ void SetClockNear(int64_t target) {
   settings.clockOffsetMinutes = -DivideRoundingDown(now - target, 60);
 }
 
+// The local date and clock of a universal moment, from Python's datetime
+// (moment less the offset); the last case is worked by hand across the
+// calendar reform, which datetime's one calendar does not know.
+TEST_F(FormatTest, UniversalMomentsOnLocalClocks) {
+  struct Case {
+    const char* universal;  // what the seconds are
+    int64_t seconds;        // since 1970-01-01 0:00 UT
+    double offset;          // base-60 hours west
+    int month, day, year, hour, minute, second;  // on the local clock
+  };
+  const Case cases[] = {
+      {"2027-01-03 20:28:00", INT64_C(1799008080), -13.0, 1, 4, 2027, 9, 28, 0},
+      {"2027-01-03 20:28:00", INT64_C(1799008080), 13.0, 1, 3, 2027, 7, 28, 0},
+      {"2000-01-01 03:00:00", INT64_C(946695600), 5.0, 12, 31, 1999, 22, 0, 0},
+      {"2000-01-01 23:30:00", INT64_C(946769400), -1.0, 1, 2, 2000, 0, 30, 0},
+      {"2024-02-28 22:15:30", INT64_C(1709158530), -5.3, 2, 29, 2024, 3, 45, 30},
+      {"2024-03-01 02:00:00", INT64_C(1709258400), 5.0, 2, 29, 2024, 21, 0, 0},
+      {"2023-12-31 23:59:59", INT64_C(1704067199), -0.0001, 1, 1, 2024, 0, 0, 0},
+      {"1969-12-31 20:00:00", INT64_C(-14400), -10.0, 1, 1, 1970, 6, 0, 0},
+      {"2100-02-28 20:00:00", INT64_C(4107528000), -11.3, 3, 1, 2100, 7, 30, 0},
+      {"2024-06-30 12:00:00", INT64_C(1719748800), -24.0, 7, 1, 2024, 12, 0, 0},
+      {"2024-01-01 01:00:00", INT64_C(1704070800), 3.3, 12, 31, 2023, 21, 30, 0},
+      {"2024-07-01 00:00:00", INT64_C(1719792000), 23.0, 6, 30, 2024, 1, 0, 0},
+      {"2024-12-31 23:45:00", INT64_C(1735688700), 0.0, 12, 31, 2024, 23, 45, 0},
+      // The first Gregorian day at 0:30 UT is 23:30 of the last Julian day an
+      // hour west.
+      {"1582-10-15 00:30:00", INT64_C(-12219291000), 1.0, 10, 4, 1582, 23, 30, 0},
+  };
+  for (const Case& c : cases) {
+    int month = 0, day = 0, year = 0;
+    double time = -1.0;
+    ConvertUniversalToLocalTime(c.seconds, c.offset, month, day, year, time);
+    const std::string what = std::string(c.universal) + " offset " + std::to_string(c.offset);
+    EXPECT_EQ(month, c.month) << what;
+    EXPECT_EQ(day, c.day) << what;
+    EXPECT_EQ(year, c.year) << what;
+    EXPECT_NEAR(time, c.hour + c.minute / 100.0 + c.second / 6000.0, 1e-9) << what;
+  }
+}
+
 TEST_F(FormatTest, SystemClockAtThreeInTheMorning) {
   const int64_t threeAm = INT64_C(946695600);  // 1 January 2000, 03:00 UT
   SetClockNear(threeAm);
@@ -259,12 +301,12 @@ TEST_F(FormatTest, SystemClockAtThreeInTheMorning) {
   EXPECT_GE(time, 3.00);
   EXPECT_LT(time, 3.0101);
 
-  ReadSystemClock(month, day, year, time, 5.0);  // five hours west
-  EXPECT_EQ(month, 1);
-  EXPECT_EQ(day, 1);
-  EXPECT_EQ(year, 2000);
-  EXPECT_GE(ConvertBase60ToDecimal(time), -2.0);
-  EXPECT_LT(ConvertBase60ToDecimal(time), -2.0 + 1.0 / 60.0 + 1e-9);
+  ReadSystemClock(month, day, year, time, 5.0);  // five hours west: the evening before
+  EXPECT_EQ(month, 12);
+  EXPECT_EQ(day, 31);
+  EXPECT_EQ(year, 1999);
+  EXPECT_GE(time, 22.0);
+  EXPECT_LT(time, 22.0101);
   settings.clock24Hour = 1;
   EXPECT_STREQ(FormatChartTime(time), "22:00");
 }
@@ -281,6 +323,48 @@ TEST_F(FormatTest, SystemClockOffsetCarriesIntoTheNextDay) {
   EXPECT_EQ(year, 2000);
   EXPECT_GE(time, 2.30);
   EXPECT_LT(time, 2.3101);
+}
+
+// A chart of "now" at 20:28 UT on 3 January 2027 holds the local date and
+// clock of its zone (Python's datetime for the dates), and casting it gives
+// back the moment of the clock; local mean time is the time of the longitude.
+TEST_F(FormatTest, NowChartsHoldTheLocalDateOfTheirClock) {
+  const int64_t moment = INT64_C(1799008080);  // 2027-01-03 20:28:00 UT
+  // The day number of 1 January 1970 is 2440588; the day number plus the
+  // universal time in days is what ConvertDateTimeToJulian gives.
+  const double momentJulian = static_cast<double>(moment) / 86400.0 + 2440588.0;
+  struct Case {
+    double zone, daylight, longitude;
+    int month, day, year;
+    double castZone;  // the zone casting uses
+  };
+  const Case cases[] = {
+      {-13.0, 0.0, -172.0, 1, 4, 2027, -13.0},  // 09:28 on the 4th
+      {13.0, 0.0, 172.0, 1, 3, 2027, 13.0},     // 07:28 on the 3rd
+      {-5.30, 1.0, -77.13, 1, 4, 2027, -5.30},  // 03:58 on the 4th
+      {5.0, 0.0, 75.30, 1, 3, 2027, 5.0},       // 15:28 on the 3rd
+      {24.0, 0.0, -172.30, 1, 4, 2027, -11.30},  // local mean time 11:30 east: 07:58 on the 4th
+      {-24.0, 1.0, 150.0, 1, 3, 2027, 10.0},     // 10 hours west with daylight: 11:28 on the 3rd
+  };
+  for (const Case& c : cases) {
+    SetClockNear(moment);
+    settings.defaultZone = c.zone;
+    settings.defaultDaylight = c.daylight;
+    settings.defaultLongitude = c.longitude;
+    const std::string what = "zone " + std::to_string(c.zone);
+    ASSERT_TRUE(LoadChartInput("now")) << what;
+    EXPECT_EQ(currentChart.month, c.month) << what;
+    EXPECT_EQ(currentChart.day, c.day) << what;
+    EXPECT_EQ(currentChart.year, c.year) << what;
+    EXPECT_GE(currentChart.time, 0.0) << what;
+    EXPECT_LT(currentChart.time, 24.0) << what;
+    const double julian = ConvertDateTimeToJulian(currentChart.month, currentChart.day,
+                                                  currentChart.year, currentChart.time,
+                                                  currentChart.daylightOffset, c.castZone);
+    // The clock reads the moment or up to a minute later.
+    EXPECT_GE(julian - momentJulian, -1.0 / 86400.0) << what;
+    EXPECT_LT(julian - momentJulian, 61.0 / 86400.0) << what;
+  }
 }
 
 TEST_F(FormatTest, SystemClockWithHugeOffsetsDoesNotOverflow) {

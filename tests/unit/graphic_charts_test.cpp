@@ -3,7 +3,8 @@
 // its positions after casting charts 3 and 4, the wheels of two charts meet
 // houses of no width in the house wheel, the dispositor loop of two planets
 // in each other's signs, and the charts that cast other moments draw the
-// same picture in every band of a BMP file.
+// same picture in every band of a BMP file, and the sector chart leaves out a
+// body that never sets of that drawing only.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "graphics/dispositor_chart.h"
 #include "graphics/driver.h"
 #include "graphics/multi_wheel.h"
+#include "graphics/sector_chart.h"
 #include "graphics/wheel.h"
 #include "graphics_fixture.h"
 #include "reports/relationship_charts.h"
@@ -160,6 +162,34 @@ TEST_F(GraphicChartsTest, ChartsThatCastOtherMomentsDrawAlikeInEveryBand) {
     graphicsAllocationLimit = SIZE_MAX;
   }
   std::filesystem::remove_all(folder);
+}
+
+// At 70 N at midsummer the Sun never sets: the sector chart of the Sun and
+// Mars is the chart of Mars alone, and afterwards the Sun is no longer
+// restricted, so that later charts show it; every drawing leaves it out anew.
+TEST_F(GraphicChartsTest, SectorChartLeavesOutABodyThatNeverSetsOfThatDrawingOnly) {
+  UseBuiltInTheory();
+  graphicState.graphMode = GraphModeSector;
+  graphicSettings.modifiedForm = 1;  // no aspect lines
+  auto draw = [&](std::initializer_list<int> shown) {
+    for (int object = 0; object < ObjCount; object++) RestrictTable[object] = 1;
+    for (int object : shown) RestrictTable[object] = 0;
+    mainChart = currentChart = {6, 21, 2024, 12.0, 0.0, 0.0, 0.07, 70.0, "", ""};
+    ResolveObjectColors();
+    ComputeChart(1);
+    DrawOnSquarePage(DrawSectorChart);
+    const std::vector<std::string> picture = Picture();
+    std::free(graphicState.buffer);
+    graphicState.buffer = nullptr;
+    return picture;
+  };
+  const std::vector<std::string> marsAlone = draw({ObjMars});
+  const std::vector<std::string> sunAndMars = draw({ObjSun, ObjMars});
+  EXPECT_FALSE(RestrictTable[ObjSun]);
+  EXPECT_FALSE(RestrictTable[ObjMars]);
+  EXPECT_TRUE(sunAndMars == marsAlone);
+  EXPECT_TRUE(draw({ObjSun, ObjMars}) == marsAlone);
+  EXPECT_FALSE(draw({ObjMars}) == draw({}));  // Mars is drawn
 }
 
 }  // namespace

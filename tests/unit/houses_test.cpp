@@ -58,8 +58,15 @@ class HousesTest : public SavedGlobalsTest {
     runState.ascendant = ComputeAscendant();
   }
 
-  // Casts the houses and returns what was written on standard error.
+  // Casts the houses as the first cast of a pass and returns what was
+  // written on standard error.
   std::string CastHouses(int system) {
+    runState.houseWarningShown = 0;
+    return CastHousesAgain(system);
+  }
+
+  // The same as a later cast of the same pass.
+  std::string CastHousesAgain(int system) {
     testing::internal::CaptureStderr();
     ComputeHouseCusps(system);
     return testing::internal::GetCapturedStderr();
@@ -218,6 +225,23 @@ TEST_F(HousesTest, PlacidusAndKochFallBackToPorphyryBeyondThePolarCircle) {
       }
     }
   }
+}
+
+TEST_F(HousesTest, ThePolarWarningIsShownOnceAPass) {
+  // A search casts its chart at every step: the first polar cast of a pass
+  // warns, the later ones fall back to Porphyry just the same without a word.
+  const std::string warning =
+      "The Placidus system of houses is not defined at extreme latitudes.\n";
+  PlaceChart(100.0, 78.0 + 13.0 / 60.0, ModernObliquity);
+  EXPECT_EQ(CastHouses(HouseSystemPlacidus), warning);
+  for (double ramcWanted : TableRamcs) {
+    PlaceChart(ramcWanted, 78.0 + 13.0 / 60.0, ModernObliquity);
+    EXPECT_EQ(CastHousesAgain(HouseSystemPlacidus), "");
+    EXPECT_EQ(CastHousesAgain(HouseSystemKoch), "");
+    const LibraryHouses library = ComputeLibraryHouses(ramc, 78.0 + 13.0 / 60.0, ModernObliquity, 'O');
+    ExpectCuspsNear(library.cusp, 1e-8, Where(78.0 + 13.0 / 60.0, ramc, ModernObliquity));
+  }
+  EXPECT_EQ(CastHouses(HouseSystemPlacidus), warning);
 }
 
 TEST_F(HousesTest, PolarCircleLimitOfTheFixedObliquity) {

@@ -80,7 +80,8 @@ class SectorsTest : public ReportTest {
 };
 
 TEST_F(SectorsTest, PlacesAgreeWithSwetestRisingsAndSettings) {
-  ASSERT_TRUE(ComputeGauquelinSectors());
+  SectorRestrictions leftOut;
+  ASSERT_TRUE(ComputeGauquelinSectors(leftOut));
   const struct {
     int object;
     char body;
@@ -111,7 +112,8 @@ TEST_F(SectorsTest, SamplesBeforeTheCalendarReformAreTheDaysBefore) {
   UseBuiltInTheory();
   mainChart = currentChart = {10, 15, 1582, 6.0, 0.0, 0.0, 0.07, 51.30, "", ""};
   ComputeChart(1);
-  ASSERT_TRUE(ComputeGauquelinSectors());
+  SectorRestrictions leftOut;
+  ASSERT_TRUE(ComputeGauquelinSectors(leftOut));
   const double p = PlaceInDailyCircle(SwetestCrossings('0', -0.07 / 0.6, 51.5, "4.10.1582", 4), 30.0);
   ASSERT_FALSE(std::isnan(p));
   EXPECT_GT(p, 180.0);
@@ -121,23 +123,36 @@ TEST_F(SectorsTest, SamplesBeforeTheCalendarReformAreTheDaysBefore) {
 TEST_F(SectorsTest, FewDivisionsGiveACoarserSearch) {
   // -d 1: five samples nine hours apart.
   settings.searchDivisions = 1;
-  ASSERT_TRUE(ComputeGauquelinSectors());
+  SectorRestrictions leftOut;
+  ASSERT_TRUE(ComputeGauquelinSectors(leftOut));
   EXPECT_FALSE(RestrictTable[ObjSun]);
   EXPECT_NEAR(ComputeSectorNumber(currentPositions.longitude[ObjSun]), 9, 2);
 }
 
-TEST_F(SectorsTest, ABodyThatNeverSetsIsLeftOutForTheRestOfTheProcess) {
-  // At 70 N at midsummer the Sun stays above the horizon all day.
+TEST_F(SectorsTest, ABodyThatNeverSetsIsLeftOutOfThatChartsSectorsOnly) {
+  // At 70 N at midsummer the Sun stays above the horizon all day: it has no
+  // sector, and it is restricted while the sectors are shown, no longer.
   mainChart = currentChart = {6, 21, 2024, 12.0, 0.0, 0.0, 0.07, 70.0, "", ""};
   ComputeChart(1);
+  const double sun = currentPositions.longitude[ObjSun];
+  {
+    SectorRestrictions leftOut;
+    ASSERT_TRUE(ComputeGauquelinSectors(leftOut));
+    EXPECT_TRUE(RestrictTable[ObjSun]);
+    EXPECT_FALSE(RestrictTable[ObjMars]);
+  }
+  EXPECT_FALSE(RestrictTable[ObjSun]);
+  EXPECT_FALSE(RestrictTable[ObjMars]);
+
   PrintGauquelinSectors();
   const std::string text = Output();
   EXPECT_EQ(text.find("Sun :"), std::string::npos);
   EXPECT_NE(text.find("Mars:"), std::string::npos);
-  EXPECT_TRUE(RestrictTable[ObjSun]);
-  EXPECT_FALSE(RestrictTable[ObjMars]);
+  EXPECT_FALSE(RestrictTable[ObjSun]);
+  // A later chart casts the Sun again.
+  currentPositions.longitude[ObjSun] = 0.0;
   ComputeChart(1);
-  EXPECT_TRUE(RestrictTable[ObjSun]);
+  EXPECT_EQ(currentPositions.longitude[ObjSun], sun);
 }
 
 TEST_F(SectorsTest, TheChartIsPutBackAfterTheListing) {
@@ -193,7 +208,8 @@ TEST_F(SectorsTest, PlacidusSectorsFollowTheHousePositions) {
   const PositionSet placidus = currentPositions;
   settings.houseSystem = HouseSystemKoch;
   settings.pass.sectorsByPlacidus = 1;
-  ASSERT_TRUE(ComputeGauquelinSectors());
+  SectorRestrictions leftOut;
+  ASSERT_TRUE(ComputeGauquelinSectors(leftOut));
   EXPECT_EQ(settings.houseSystem, HouseSystemKoch);
   EXPECT_EQ(settings.housesAsSigns, 0);
   const double* cusp = placidus.cusp;

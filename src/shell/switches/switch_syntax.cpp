@@ -88,10 +88,6 @@ bool IsValidChartTime(double time) {
   return magnitude - std::floor(magnitude) < MinuteLimit;
 }
 
-double SubtractBase60(double a, double b) {
-  return ConvertDecimalToBase60(ConvertBase60ToDecimal(a) - ConvertBase60ToDecimal(b));
-}
-
 void CopyDefaultPlace(ChartInput& chart) {
   chart.daylightOffset = settings.defaultDaylight;
   chart.zoneOffset = settings.defaultZone;
@@ -100,8 +96,7 @@ void CopyDefaultPlace(ChartInput& chart) {
 }
 
 void ReadPresentMoment(ChartInput& chart) {
-  ReadSystemClock(chart.month, chart.day, chart.year, chart.time,
-                  SubtractBase60(settings.defaultZone, settings.defaultDaylight));
+  ReadSystemClock(chart.month, chart.day, chart.year, chart.time, ComputeDefaultClockOffset());
 }
 
 const char* KeepText(const char* text) {

@@ -102,11 +102,10 @@ constexpr int MaximumChartYear = 32000;
 inline bool IsValidYear(int year) { return year >= -MaximumChartYear && year <= MaximumChartYear; }
 // A chart time: above -2, below 24, the minutes (fraction of |t|) below 60.
 bool IsValidChartTime(double time);
-// a - b for base-60 hours, subtracted as hours and minutes.
-double SubtractBase60(double a, double b);
 // The daylight offset, zone and place of a chart from the defaults of -z.
 void CopyDefaultPlace(ChartInput& chart);
-// The date and time of the present moment in the default zone and daylight.
+// The local date and time of the present moment in the default zone and
+// daylight.
 void ReadPresentMoment(ChartInput& chart);
 // RetainString, or "" when no copy could be made (the warning was given).
 const char* KeepText(const char* text);
