@@ -25,11 +25,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_text_chart_cases import (ABBREV, ANGLE, ASPECT_WEIGHT, NAMES, SIGNS,  # noqa: E402
                                    WEEKDAYS, allowed_orb, arc, clock, dec, numbers,
-                                   object_weight, sign_of, signed_arc, swetest, write_case)
+                                   library_error, object_weight, sign_of, signed_arc, swetest,
+                                   value_lines, write_case)
 
 OBLIQUITY = 0.4092062118580066   # the fixed obliquity of every horizon conversion
 NUDGE = 1.7453e-9
-LETTER = {1: "0", 2: "1", 3: "2", 4: "3", 5: "4", 6: "5", 7: "6", 8: "7", 9: "8", 10: "9"}
+LETTER = {1: "0", 2: "1", 3: "2", 4: "3", 5: "4", 6: "5", 7: "6", 8: "7", 9: "8", 10: "9",
+          11: "D", 12: "F", 13: "G", 14: "H", 15: "I"}
 TRANSIT_WEIGHT = {1: 10, 2: 4, 3: 8, 4: 9, 5: 20, 6: 30, 7: 35, 8: 40, 9: 45, 10: 50}
 
 # ---------------------------------------------------------------- edges
@@ -114,9 +116,13 @@ def positions(jd, objects):
 
 
 def series(jd, count, step, o):
-    """Positions of one object at count moments step days apart."""
+    """Positions of one object at count moments step days apart, walked in one
+    run of the library as the program walks them; None where the library
+    cannot compute the object (the asteroids outside their data files)."""
     lines = swetest(["-bj%.9f" % jd, "-ut", "-p" + LETTER[o], "-n%d" % count, "-s%.12f" % step, "-flbs"])
-    return [tuple(numbers(line, 3)) for line in lines]
+    values = value_lines(lines, 3)
+    assert len(values) == count, (o, len(values), count)
+    return [None if v is None else tuple(v) for v in values]
 
 
 def midheaven(jd, east, lat):
@@ -342,44 +348,75 @@ def day_search(c, steps=48):
     events = []
     step_minutes = 1440.0 / steps
     for k in range(1, steps + 1):
-        for n, i in enumerate(c.objects):
-            l1, _, v1 = tracks[i][k - 1]
-            l2, _, v2 = tracks[i][k]
-            s1, s2 = int(l1 / 30), int(l2 / 30)
-            if s1 != s2:
-                b = 30 * (s2 if signed_arc(l1, l2) >= 0 else s1)
-                f = arc(l1, b) / arc(l1, l2)
-                events.append(((k - 1 + f) * step_minutes, i, -1, s2 + 1, s1 + 1, s1 + 1))
-            if (v1 < 0) != (v2 < 0):
-                f = abs(v1) / (abs(v1) + abs(v2))
-                events.append(((k - 1 + f) * step_minutes, i, -2, 1 if v2 < 0 else 0, s1 + 1, s1 + 1))
-            for j in c.objects[n + 1:]:
-                for asp in range(1, 6):
-                    a1, a2 = l1, l2
-                    b1, b2 = tracks[j][k - 1][0], tracks[j][k][0]
-                    if arc(b1, b2) > arc(a1, a2):
-                        a1, b1, a2, b2 = b1, a1, b2, a2
-                    th = ANGLE[asp]
-                    sh = th if arc(b2, a2 + th) > arc(b1, a1 - th) else -th
-                    b1, b2 = normd(b1 + sh), normd(b2 + sh)
-                    d1, d2 = reduce_(b1 - a1), reduce_(b2 - a2)
-                    if arc(near_midpoint(a1, a2), near_midpoint(b1, b2)) < 90 and real_sign(d1) != real_sign(d2):
-                        f = reduce_(a1 - b1) / (reduce_(b2 - b1) - reduce_(a2 - a1))
-                        f = min(max(f, 0.0), 1.0)
-                        si = sign_of(normd(l1 + f * signed_arc(l1, l2)))
-                        lj1, lj2 = tracks[j][k - 1][0], tracks[j][k][0]
-                        sj = sign_of(normd(lj1 + f * signed_arc(lj1, lj2)))
-                        events.append(((k - 1 + f) * step_minutes, i, asp, j, si, sj))
-    events.sort(key=lambda e: e[0])
+        events += step_events(tracks, c.objects, k, step_minutes)
+    return day_text(c.year, c.month, c.day, events, tracks, steps) or "No transit events found.\n"
+
+
+def step_events(tracks, objects, k, step_minutes, aspects=5, changes=True):
+    """The events of step k of the day search: each object's sign change and
+    station, then its aspects to the objects after it; an object the library
+    could not compute at either end of the step has none."""
+    events = []
+    present = [o for o in objects if tracks[o][k - 1] is not None and tracks[o][k] is not None]
+    for n, i in enumerate(present):
+        l1, _, v1 = tracks[i][k - 1]
+        l2, _, v2 = tracks[i][k]
+        s1, s2 = int(l1 / 30), int(l2 / 30)
+        if changes and s1 != s2:
+            b = 30 * (s2 if signed_arc(l1, l2) >= 0 else s1)
+            f = arc(l1, b) / arc(l1, l2)
+            events.append(((k - 1 + f) * step_minutes, i, -1, s2 + 1, s1 + 1, s1 + 1))
+        if changes and (v1 < 0) != (v2 < 0):
+            f = abs(v1) / (abs(v1) + abs(v2))
+            events.append(((k - 1 + f) * step_minutes, i, -2, 1 if v2 < 0 else 0, s1 + 1, s1 + 1))
+        for j in present[n + 1:]:
+            for asp in range(1, aspects + 1):
+                a1, a2 = l1, l2
+                b1, b2 = tracks[j][k - 1][0], tracks[j][k][0]
+                if arc(b1, b2) > arc(a1, a2):
+                    a1, b1, a2, b2 = b1, a1, b2, a2
+                th = ANGLE[asp]
+                sh = th if arc(b2, a2 + th) > arc(b1, a1 - th) else -th
+                b1, b2 = normd(b1 + sh), normd(b2 + sh)
+                d1, d2 = reduce_(b1 - a1), reduce_(b2 - a2)
+                if arc(near_midpoint(a1, a2), near_midpoint(b1, b2)) < 90 and real_sign(d1) != real_sign(d2):
+                    f = reduce_(a1 - b1) / (reduce_(b2 - b1) - reduce_(a2 - a1))
+                    f = min(max(f, 0.0), 1.0)
+                    si = sign_of(normd(l1 + f * signed_arc(l1, l2)))
+                    lj1, lj2 = tracks[j][k - 1][0], tracks[j][k][0]
+                    sj = sign_of(normd(lj1 + f * signed_arc(lj1, lj2)))
+                    events.append(((k - 1 + f) * step_minutes, i, asp, j, si, sj))
+    return events
+
+
+def day_text(year, month, day, events, tracks, last):
+    """The lines of one day's events in time order; the motions are those of
+    the day's last step, which ends at index last of the tracks."""
+    events = sorted(events, key=lambda e: e[0])
     text = ""
 
     def motion(o):
-        return real_sign(tracks[o][steps - 1][2]) + real_sign(tracks[o][steps][2])
+        return real_sign(tracks[o][last - 1][2]) + real_sign(tracks[o][last][2])
     for minutes, o1, code, o2, s1, s2 in events:
-        text += "(%.3s) %s %s " % (weekday(c.year, c.month, c.day), date_text(c.year, c.month, c.day),
+        text += "(%.3s) %s %s " % (weekday(year, month, day), date_text(year, month, day),
                                   clock_of(minutes))
         m2 = motion(o2) if o2 in tracks else 0
         text += event_text(o1, s1, motion(o1), code, o2, s2, m2, "d") + suffix(o1, code, o2) + "\n"
+    return text
+
+
+def year_search(c, first, years, aspects=5, changes=True):
+    """-dY: every day of the years, one step a day from local midnight to the
+    next, the days walked in one run of the library."""
+    start = c.local_jd(first, 1, 1, 0.0)
+    days = (datetime.date(first + years, 1, 1) - datetime.date(first, 1, 1)).days
+    tracks = {o: series(start, days + 1, 1.0, o) for o in c.objects}
+    text = ""
+    for d in range(days):
+        date = datetime.date(first, 1, 1) + datetime.timedelta(days=d)
+        step = {o: tracks[o][d:d + 2] for o in c.objects}
+        text += day_text(date.year, date.month, date.day, step_events(step, c.objects, 1, 1440.0, aspects, changes),
+                         step, 1)
     return text or "No transit events found.\n"
 
 
@@ -425,6 +462,18 @@ def day_influence(c):
 
 def transit_search(c, moving, month, year, returns=False, steps=48):
     """Transits of the moving objects to the chart's, at the default zone 0."""
+    return transit_month(c, moving, month, year, returns, steps) or "No transits found.\n"
+
+
+def transit_span(c, moving, first, years):
+    """-tY: every month of the years."""
+    text = "".join(transit_month(c, moving, m, y) for y in range(first, first + years) for m in range(1, 13))
+    return text or "No transits found.\n"
+
+
+def transit_month(c, moving, month, year, returns=False, steps=48):
+    """The lines of one month; a transiting object the library could not
+    compute at either end of a step has no transit in it."""
     days = (datetime.date(year + month // 12, month % 12 + 1, 1) - datetime.date(year, month, 1)).days
     start = julian(year, month, 1, 0.0)
     tracks = {o: series(start, steps + 1, days / steps, o) for o in moving}
@@ -435,7 +484,7 @@ def transit_search(c, moving, month, year, returns=False, steps=48):
         for n in c.objects:
             N = c.pos[n][0]
             for t in moving:
-                if returns and t != n:
+                if (returns and t != n) or tracks[t][i - 1] is None or tracks[t][i] is None:
                     continue
                 for asp in ([1] if returns else range(1, 6)):
                     t1, t2 = tracks[t][i - 1][0], tracks[t][i][0]
@@ -458,7 +507,7 @@ def transit_search(c, moving, month, year, returns=False, steps=48):
             if asp == 1 and t == n:
                 text += " (%s Return)" % ("Solar" if n == 1 else "Lunar" if n == 2 else NAMES[n])
             text += "\n"
-    return text or "No transits found.\n"
+    return text
 
 
 def transit_influence(c, moving, month, day, year):
@@ -492,6 +541,8 @@ def horizon_events(c, divisions=48):
     for k in range(1, steps + 1):
         for o in c.objects:
             p1, p2 = tracks[o][k - 1], tracks[o][k]
+            if p1 is None or p2 is None:
+                continue  # the library could not compute the object at an end of the step
             az1, alt1 = horizon(p1[0], p1[1], lat, ramc[k - 1])
             az2, alt2 = horizon(p2[0], p2[1], lat, ramc[k])
             if (alt1 > 0) != (alt2 > 0):
@@ -545,6 +596,35 @@ def main():
                "list, and its return a year later.",
                "-qa 3 20 2024 0:00 0 0:07W 51:30N -R0 1 -RT0 1 -d -D -tr 3 2025",
                "\n\n".join(charts))
+
+    # Where the data files of Chiron and the asteroids begin (1800) and end (in
+    # December 2400, for a library that has walked into 2400 from an earlier
+    # date; a date of 2400 looked up first finds no file). The library cannot
+    # compute Ceres where swetest shows it as zeros: a step missing it at
+    # either end makes no event of it, and the other bodies' events go on.
+    late = Chart(6, 10, 2399, 12.00, 0.0, 0.0, 51.30, [1, 2, 12])
+    write_case(folder, "searches_past_the_end_of_the_asteroid_files",
+               generated + "-dY 3 from 2399 with the Sun, the Moon and Ceres, conjunctions only: Ceres\n"
+               "takes part until the library can no longer compute it, late in 2400; the\n"
+               "New Moons go on through 2401.",
+               "-qa 6 10 2399 12:00 0 0W 51N30 -R0 1 2 12 -A 1 -YR0 1 1 -dY 3",
+               year_search(late, 2399, 3, aspects=1, changes=False),
+               stderr=library_error(["-bj%.9f" % julian(2401, 1, 1), "-ut", "-pF", "-flbs"]))
+    early = Chart(6, 10, 1800, 12.00, 0.0, 0.0, 51.30, [1, 2])
+    write_case(folder, "transits_where_the_asteroid_files_begin",
+               generated + "-tY 1799 2: the transits of the Sun and of Ceres to the chart's Sun and\n"
+               "Moon; Ceres has none in 1799, before the library can compute it, and its\n"
+               "transits start in 1800 among the Sun's.",
+               "-qa 6 10 1800 12:00 0 0W 51N30 -R0 1 2 -RT0 1 12 -tY 1799 2",
+               transit_span(early, [1, 12], 1799, 2),
+               stderr=library_error(["-bj%.9f" % julian(1799, 1, 1), "-ut", "-pF", "-flbs"]))
+    first = Chart(1, 1, 1800, 12.00, 0.0, 0.0, 51.30, [1, 12])
+    write_case(folder, "rising_and_setting_where_the_asteroid_files_begin",
+               generated + "-Zd on 1/1/1800: the library cannot compute Ceres in the first steps\n"
+               "of the day; later that day it passes the lower meridian, rises, culminates\n"
+               "and sets beside the Sun.",
+               "-qa 1 1 1800 12:00 0 0W 51N30 -R0 1 12 -Zd", horizon_events(first),
+               stderr=library_error(["-bj%.9f" % julian(1799, 1, 1), "-ut", "-pF", "-flbs"]))
 
     write_case(folder, "searches_rising_and_setting",
                generated + "Rising, culmination and setting of the Sun, the Moon and Mars on the\n"

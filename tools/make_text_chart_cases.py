@@ -319,6 +319,29 @@ def numbers(line, count):
     return [float(w) for w in line.split()[-count:]]
 
 
+def library_error(args):
+    """The library's own words for a body it cannot compute, as swetest shows
+    them for the moment and body of its arguments."""
+    for line in swetest(args):
+        if line.startswith("error: "):
+            return line[len("error: "):].rstrip() + "\n"
+    raise SystemExit("swetest computes everything of " + " ".join(args))
+
+
+def value_lines(lines, count):
+    """The last count numbers of each of swetest's lines of values, or None for
+    a body the library could not compute (swetest shows it as zeros); its error
+    lines and the notes of its fall-back theory are left out."""
+    out = []
+    for line in lines:
+        try:
+            values = numbers(line, count)
+        except ValueError:
+            continue
+        out.append(None if all(v == 0.0 for v in values) else values)
+    return out
+
+
 class Chart:
     """A cast chart: what the switches say and what swetest gives for it."""
 
@@ -329,6 +352,7 @@ class Chart:
         self.name, self.place, self.system = name, place, system
         self.restricted = set(restricted)
         self.lonof, self.latof, self.speed = {}, {}, {}
+        self.missing = set()  # the bodies the library cannot compute at the moment
         self.cusp = [0.0] * 13
         if forced is not None:
             self.cast_forced(forced)
@@ -338,7 +362,7 @@ class Chart:
         self.house = {o: self.find_house(self.lonof[o]) for o in self.shown}
 
     def is_shown(self, o, cusps):
-        if o in (0, 17) or o in self.restricted:
+        if o in (0, 17) or o in self.restricted or o in self.missing:
             return False
         if 22 <= o <= 33:
             return cusps
@@ -357,15 +381,22 @@ class Chart:
 
     def cast(self):
         lines = swetest(self.when() + ["-p0123456789DFGHImA", "-fPlbs"])
-        for o, line in zip([1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18], lines):
-            self.lonof[o], self.latof[o], self.speed[o] = numbers(line, 3)
+        for o, values in zip([1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18],
+                             value_lines(lines, 3)):
+            if values is None:
+                self.missing.add(o)
+                values = [0.0, 0.0, 0.0]
+            self.lonof[o], self.latof[o], self.speed[o] = values
         east = -dec(self.lon)
         houses = swetest(self.when() + ["-p0", "-house%.10f,%.10f,%s" % (
             east, dec(self.lat), HOUSE_LETTERS[self.system]), "-fPl"])
         values = {}
         for line in houses[1:]:
             label = line[:16].strip()
-            values[label] = float(line[16:])
+            try:
+                values[label] = float(line[16:])
+            except ValueError:
+                continue  # the note of the fall-back theory where a planet file is missing
         for i in range(1, 13):
             self.cusp[i] = values["house %2d" % i]
         asc, mc = values["Ascendant"], values["MC"]
@@ -969,12 +1000,12 @@ def chart_args(c):
     return args
 
 
-def write_case(folder, name, comment, args, stdout, files=None):
+def write_case(folder, name, comment, args, stdout, files=None, stderr=""):
     text = comment.rstrip("\n") + "\n"
     text += "=== env\nSE_EPHE_PATH=%s\n" % EPHE
     for file_name, content in (files or {}).items():
         text += "=== file %s\n%s" % (file_name, content)
-    text += "=== args\n%s -YQ 0\n=== stdout\n%s=== stderr\n=== status\n0\n" % (args, stdout)
+    text += "=== args\n%s -YQ 0\n=== stdout\n%s=== stderr\n%s=== status\n0\n" % (args, stdout, stderr)
     with open(os.path.join(folder, name + ".case"), "w", encoding="latin-1", newline="") as f:
         f.write(text)
 

@@ -743,6 +743,11 @@ def ephemeris_text(base, months, shown, form="z", day_first=False, parallel=Fals
             text = date_text(month, day, year, -1, day_first) + " "
             for o in shown:
                 lon = c.lonof[o]
+                if o in c.missing:
+                    # A day the library cannot compute the body: its column is blank.
+                    width = len(lat_text(0.0)) if parallel else len(zodiac(0.0, True)) if seconds else 6
+                    text += " " * (width + 1)
+                    continue
                 if parallel:
                     text += lat_text(c.latof[o])
                 elif seconds:
@@ -1133,6 +1138,19 @@ def ephemeris_cases(folder):
                ephemeris_text(base, [(m, 2023) for m in range(1, 13)], [1]))
 
 
+def ephemeris_boundary_cases(folder):
+    base = Chart(1, 15, 1800, 0.00, 0, 0, 0.0, 51.00)
+    first = Chart(1, 1, 1800, 0.00, 0, 0, 0.0, 51.00)
+    assert not base.missing and first.missing == {11, 12, 13, 14, 15}
+    write_case(folder, "ephemeris_where_the_asteroid_files_begin",
+               GENERATED + "-E in the month the data files of Chiron and the asteroids begin: at\n"
+               "1/1/1800 0:00 the library cannot compute them (their speed needs an earlier\n"
+               "moment), so that day leaves their columns blank; from 1/2 on they stand in\n"
+               "their columns again, and every other value stays under its own column.",
+               "-qa 1 15 1800 0:00 0 0E 51N -E", ephemeris_text(base, [(1, 1800)], base.shown),
+               stderr=core.library_error(first.when() + ["-pD", "-fPls"]))
+
+
 def arabic_part_cases(folder):
     table = read_part_table()
     day = Chart(6, 21, 2024, 12.00, 0, 0, 0.07, 51.30)
@@ -1173,6 +1191,7 @@ def main():
     sector_cases(folder)
     calendar_cases(folder)
     ephemeris_cases(folder)
+    ephemeris_boundary_cases(folder)
     arabic_part_cases(folder)
 
 

@@ -45,6 +45,14 @@ bool IsAcceptedCastTime(double T) {
   return julianDay >= FirstAcceptedJulianDay && julianDay < EndOfAcceptedJulianDays;
 }
 
+// One object as the ephemeris gives it.
+struct EphemerisValues {
+  double longitude;  // degrees, without the sidereal offset
+  double latitude;   // degrees
+  double speed;      // degrees a day
+  double distance;   // AU
+};
+
 bool IsFiniteValues(const EphemerisValues& v) {
   return std::isfinite(v.longitude) && std::isfinite(v.latitude) && std::isfinite(v.speed) &&
          std::isfinite(v.distance);
@@ -284,11 +292,12 @@ void ComputeMatrixStep(bool accepted) {
 
 // Every object that holds a value that is not finite was not computed (or,
 // in a chart given by positions, not given): it gets the values of an object
-// no source computed, a cusp object those of its house, and it is left out
-// of the charts of the pass. Cusps that are not finite become the signs
-// themselves, so that every object still falls in a house (and a positions
-// file, which always holds the houses, holds these). The warning is for
-// objects a cast could not compute.
+// no source computed, a cusp object those of its house, and it is marked
+// uncomputed; outside the steps of a report that steps through time it is
+// also left out of the charts of the pass. Cusps that are not finite become
+// the signs themselves, so that every object still falls in a house (and a
+// positions file, which always holds the houses, holds these). The warning is
+// for objects a cast could not compute.
 void LeaveOutUncomputedObjects(bool warn) {
   PositionSet& pos = currentPositions;
   bool cuspsFinite = true;
@@ -305,10 +314,10 @@ void LeaveOutUncomputedObjects(bool warn) {
     pos.latitude[i] = 0.0;
     pos.speed[i] = cusp ? TwoPi : 1.0;
     if (i <= ObjLastUranian) ClearSpaceVector(i);
-    if (!IsRestricted(i)) {
-      LeaveOutForPass(i);
-      leftOut = true;
-    }
+    pos.uncomputed[i] = true;
+    if (IsRestricted(i)) continue;
+    leftOut = true;
+    if (!IsSteppingCasts()) LeaveOutForPass(i);
   }
   // The ephemeris has said why already, when it could.
   if (leftOut && warn) ShowEphemerisWarning(PositionsLeftOut);
@@ -325,6 +334,7 @@ double ComputeChart(int computeTime) {
   // The date's sidereal correction; a chart given by positions has none.
   double correction = 0.0;
 
+  std::fill(std::begin(pos.uncomputed), std::end(pos.uncomputed), false);
   if (chart.month == -1) {
     // Given by positions alone: the angles are the cusp objects as forced;
     // T, the obliquity and the sidereal offset stay from the last cast.
@@ -422,24 +432,19 @@ void ComputeEphemerisPlanets(double T) {
     // hypothetical bodies stay as they are.
     if (settings.placalcFiles && i > ObjLilith) continue;
     EphemerisValues v{};
-    bool found =
+    const bool found =
         accepted &&
         (settings.placalcFiles ? ComputePlacalcObject(i, heliocentric, v.longitude, v.latitude,
                                                       v.speed, v.distance, julianDay)
                                : ComputeSwissObject(i, heliocentric, v.longitude, v.latitude,
                                                     v.speed, v.distance, julianDay)) != 0 &&
         IsFiniteValues(v);
-    if (found) {
-      RememberEphemerisValues(i, v);
-    } else if (IsGivenByMatrixStep(i)) {
-      // The Matrix value of this cast stays, without a vector of its own.
-      ClearSpaceVector(i);
-      continue;
-    } else {
-      found = RecallEphemerisValues(i, v);
-    }
     if (!found) {
-      MarkUncomputed(i);
+      // A Matrix value of this cast stays, without a vector of its own.
+      if (IsGivenByMatrixStep(i))
+        ClearSpaceVector(i);
+      else
+        MarkUncomputed(i);
       continue;
     }
     pos.longitude[i] = NormalizeDegrees(v.longitude + runState.siderealOffset);

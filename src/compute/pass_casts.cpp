@@ -3,28 +3,6 @@
 #include "shell/run_state.h"
 #include "shell/settings.h"
 
-void RememberEphemerisValues(int object, const EphemerisValues& values) {
-  PassCastRecord& record = runState.passCasts;
-  record.hasEphemerisValues[object] = true;
-  record.longitude[object] = values.longitude;
-  record.latitude[object] = values.latitude;
-  record.speed[object] = values.speed;
-  record.distance[object] = values.distance;
-}
-
-bool RecallEphemerisValues(int object, EphemerisValues& values) {
-  const PassCastRecord& record = runState.passCasts;
-  if (!record.hasEphemerisValues[object]) return false;
-  values = {record.longitude[object], record.latitude[object], record.speed[object],
-            record.distance[object]};
-  return true;
-}
-
-void StartCastSequence() {
-  PassCastRecord& record = runState.passCasts;
-  for (bool& kept : record.hasEphemerisValues) kept = false;
-}
-
 void LeaveOutForPass(int object) {
   PassCastRecord& record = runState.passCasts;
   if (RestrictTable[object]) return;
@@ -43,3 +21,11 @@ void ForgetPassCasts() {
   }
   record = PassCastRecord{};
 }
+
+SteppedCasts::SteppedCasts() : outer_(runState.passCasts.stepping) {
+  runState.passCasts.stepping = true;
+}
+
+SteppedCasts::~SteppedCasts() { runState.passCasts.stepping = outer_; }
+
+bool IsSteppingCasts() { return runState.passCasts.stepping; }

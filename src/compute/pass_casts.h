@@ -1,26 +1,30 @@
-// Objects that a cast of the current pass could not compute: what earlier
-// casts of the pass gave them, and their restriction for the rest of the pass.
+// Objects that a cast of the current pass could not compute: their
+// restriction for the rest of the pass, and the casts of a report that steps
+// one chart through time, which leave such an object out of one step only.
 #pragma once
 
-// One object as the ephemeris gave it.
-struct EphemerisValues {
-  double longitude;  // degrees, without the sidereal offset
-  double latitude;   // degrees
-  double speed;      // degrees a day
-  double distance;   // AU
-};
-
-// Keeps the values the ephemeris gave an object (0..42) in this pass.
-void RememberEphemerisValues(int object, const EphemerisValues& values);
-// The values kept for an object by an earlier cast of the pass; false when
-// there are none.
-bool RecallEphemerisValues(int object, EphemerisValues& values);
-// The casts from here on belong to another chart (another moment than the
-// next step of the casts before, as a search or a second chart starts): the
-// values kept so far no longer stand in for a body that cannot be computed.
-void StartCastSequence();
 // Restricts an object in both restriction tables until the pass ends.
 void LeaveOutForPass(int object);
-// Lifts the restrictions of LeaveOutForPass and forgets the kept values; the
-// chart pass calls it at its start and its end.
+// Lifts the restrictions of LeaveOutForPass and ends any stepping; the chart
+// pass calls it at its start and its end.
 void ForgetPassCasts();
+
+// While one lives, the casts are the steps of one report (a table of days, a
+// search, a walk through a day): an object that a step cannot compute is
+// marked uncomputed in that step's positions only (PositionSet::uncomputed)
+// and stays in the pass, since another step may compute it; the report leaves
+// it out of every step it is missing from. Outside, an object a cast cannot
+// compute is left out for the rest of the pass. The recast of the pass's own
+// chart that ends such a report comes after its scope.
+class SteppedCasts {
+ public:
+  SteppedCasts();
+  ~SteppedCasts();
+  SteppedCasts(const SteppedCasts&) = delete;
+  SteppedCasts& operator=(const SteppedCasts&) = delete;
+
+ private:
+  bool outer_;
+};
+
+bool IsSteppingCasts();

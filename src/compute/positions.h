@@ -12,6 +12,9 @@ struct PositionSet {
   double speed[ObjCount];      // radians a day
   double cusp[13];             // cusps 1..12 in degrees
   uint8_t house[ObjCount];
+  // Objects this cast could not compute (or a chart of positions does not
+  // give): they hold the values of an object no source computed.
+  bool uncomputed[ObjCount];
 };
 
 extern PositionSet currentPositions;

@@ -32,10 +32,12 @@ struct Crossing {
   double minute;  // after the first sample
 };
 
-// A sample's horizon place of each sector object.
+// A sample's horizon place of each sector object; none for an object the
+// sample's cast could not place (it or the Midheaven uncomputed).
 struct HorizonSample {
   double azimuth[ObjCount];
   double altitude[ObjCount];
+  bool uncomputed[ObjCount];
 };
 
 // The chart's clock time moved by some hours, the date following across
@@ -65,6 +67,8 @@ void ConvertSample(HorizonSample& sample, double longitude, double latitude) {
   const double ramc = SampleRamc();
   for (int object = 0; object <= ObjLast; object++) {
     if (!IsSectorObject(object)) continue;
+    sample.uncomputed[object] =
+        currentPositions.uncomputed[object] || currentPositions.uncomputed[ObjMidheaven];
     ConvertEclipticToHorizon(sample.azimuth[object], sample.altitude[object],
                              currentPositions.longitude[object],
                              currentPositions.latitude[object], longitude, latitude, ramc);
@@ -74,7 +78,7 @@ void ConvertSample(HorizonSample& sample, double longitude, double latitude) {
 void FindCrossings(const HorizonSample& before, const HorizonSample& after, int step,
                    int steps, std::vector<Crossing>& events) {
   for (int object = 0; object <= ObjLast; object++) {
-    if (!IsSectorObject(object)) continue;
+    if (!IsSectorObject(object) || before.uncomputed[object] || after.uncomputed[object]) continue;
     const double alt1 = before.altitude[object], alt2 = after.altitude[object];
     if ((alt1 > 0.0) == (alt2 > 0.0)) continue;
     const double a = std::fabs(alt1) / (std::fabs(alt1) + std::fabs(alt2));
@@ -154,7 +158,6 @@ bool ComputeGauquelinSectors(SectorRestrictions& leftOut) {
     return true;
   }
   if (mainChart.month == -1) return false;
-  StartCastSequence();
   const int sidereal = settings.siderealZodiac;
   settings.siderealZodiac = 0;
   const double latitude = ConvertBase60ToDecimal(mainChart.latitude) * RadiansPerDegree;
@@ -165,6 +168,7 @@ bool ComputeGauquelinSectors(SectorRestrictions& leftOut) {
   std::vector<Crossing> events;
   events.reserve(EventLimit);
   HorizonSample samples[2];
+  SteppedCasts casts;
   SetSampleMoment(chartHours, -HoursBefore);
   ComputeChart(1);
   chartPositions2 = currentPositions;

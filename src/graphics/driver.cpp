@@ -26,6 +26,7 @@
 #include "graphics/sector_chart.h"
 #include "graphics/sky_charts.h"
 #include "graphics/wheel.h"
+#include "reports/time_and_space.h"
 #include "shell/format.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
@@ -56,6 +57,34 @@ int ChooseGraphMode() {
   if (pass.chartEphemeris) return GraphModeEphemeris;
   if (settings.relationMode == RelationBiorhythm) return GraphModeBiorhythm;
   return GraphModeWheel;
+}
+
+// The name of the chart of a graph mode that needs a moment or a place (the
+// globe only for the world's zenith points of -Xi), or null.
+const char* ChartNeedingTimeAndSpace(int mode) {
+  const GraphicSettings& gs = graphicSettings;
+  switch (mode) {
+    case GraphModeHorizon: return "horizon chart";
+    case GraphModeSpace: return "space chart";
+    case GraphModeSector: return "sector chart";
+    case GraphModeEsoteric: return "ray graph";
+    case GraphModeAngleLines: return "angle-line map";
+    case GraphModeCalendar: return "calendar chart";
+    case GraphModeEphemeris: return "ephemeris graph";
+    case GraphModeGlobe: return gs.modifiedForm && !gs.constellationMap ? "globe" : nullptr;
+    case GraphModeBiorhythm: return "biorhythm chart";
+    default: return nullptr;
+  }
+}
+
+// A chart given by positions alone cannot be drawn by a chart that needs a
+// moment or a place: no file is opened, so none is lost, and since the file
+// asked for is not made, the run fails.
+bool CanDrawChart(int mode) {
+  const char* chart = ChartNeedingTimeAndSpace(mode);
+  if (chart == nullptr || CheckTimeAndSpace(chart, mode == GraphModeBiorhythm)) return true;
+  TerminateProgram(-1);
+  return false;
 }
 
 bool HasInfoColumn(int mode) {
@@ -272,7 +301,9 @@ bool RunGraphicsOutput() {
                   : gs.metafileOutput ? DeviceUnitMetafile
                                       : DeviceUnitBitmap;
   bool succeeded = true;
-  if (g.outputOn) {
+  if (g.outputOn && !CanDrawChart(g.graphMode)) {
+    succeeded = false;
+  } else if (g.outputOn) {
     FinishPageSize();
     if (OpenGraphicsFile()) {
       ResetDeviceStateForNewFile();

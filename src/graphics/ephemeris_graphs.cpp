@@ -7,6 +7,7 @@
 
 #include "compute/chart.h"
 #include "compute/dates.h"
+#include "compute/pass_casts.h"
 #include "compute/positions.h"
 #include "data/names.h"
 #include "device/glyphs.h"
@@ -121,8 +122,13 @@ void DrawFrame(const Plot& plot) {
   DrawRectFrame(plot.left, plot.top, plot.right, plot.lower, s, s);
 }
 
-// The strength of each ray and their average at the chart as cast.
+// The strength of each ray and their average at the chart as cast; an object
+// the sample could not compute counts for nothing in it.
 void ComputeRayValues(double (&values)[RayColumns + 1]) {
+  unsigned char restricted[RestrictTableSize];
+  std::copy(std::begin(RestrictTable), std::end(RestrictTable), restricted);
+  for (int object = 0; object <= ObjLast; object++)
+    if (currentPositions.uncomputed[object]) RestrictTable[object] = 1;
   ObjectPowers positionPower, aspectPower;
   ComputeObjectInfluence(positionPower, aspectPower);
   std::fill(std::begin(values), std::end(values), 0.0);
@@ -137,6 +143,7 @@ void ComputeRayValues(double (&values)[RayColumns + 1]) {
       values[ray] += graphicSettings.modifiedForm ? power * share / ShareOfWhole : power;
     }
   }
+  std::copy(std::begin(restricted), std::end(restricted), std::begin(RestrictTable));
   double sum = 0.0;
   for (int ray = 1; ray <= RayCount; ray++) sum += values[ray];
   values[RayColumns] = sum / RayCount;
@@ -224,6 +231,7 @@ void DrawEsotericEphemeris() {
 
   CastChartState pass;
   SaveCastChart(pass);
+  SteppedCasts samples;
   const double scale = static_cast<double>(width) / RayColumns / std::max(graphicSettings.influenceWidth, 1);
   double previous[RayColumns + 1] = {};
   int previousY = 0;
@@ -272,6 +280,7 @@ void DrawEphemerisGraph() {
 
   CastChartState pass;
   SaveCastChart(pass);
+  SteppedCasts samples;
   double previous[ObjCount] = {};
   int previousY = 0;
   bool first = true;
@@ -287,12 +296,15 @@ void DrawEphemerisGraph() {
     }
     CastSample(sample);
     double values[ObjCount];
-    for (int object = 0; object <= ObjLast; object++) values[object] = PlotValue(object, range);
+    // An object the sample could not compute has no glyph or line there.
+    for (int object = 0; object <= ObjLast; object++)
+      values[object] = currentPositions.uncomputed[object] ? NoGlyph : PlotValue(object, range);
     if (first) {
       DrawGlyphRow(plot, values);
     } else {
       for (int object = ObjLast; object >= 0; object--) {
-        if (!IsObjectShownInGraph(object)) continue;
+        if (!IsObjectShownInGraph(object) || previous[object] == NoGlyph || values[object] == NoGlyph)
+          continue;
         SetDrawColor(GraphObjectColorTable[object]);
         // Forward motion in longitude wraps rightward only.
         const bool rightward = currentPositions.speed[object] > 0.0 && !declinations;

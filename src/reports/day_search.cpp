@@ -29,10 +29,11 @@ struct DayOfSearch {
   bool progressed;
 };
 
-// The objects of the day search: the unrestricted ones, the angles and cusps
-// only in a progressed chart, where they move slowly enough to follow.
+// The objects of the day search: the unrestricted ones that both ends of the
+// step computed, the angles and cusps only in a progressed chart, where they
+// move slowly enough to follow.
 bool IsSearchedObject(int object, bool progressed) {
-  if (RestrictTable[object]) return false;
+  if (RestrictTable[object] || !IsComputedInStep(object)) return false;
   return progressed || object < ObjFortune || object > ObjLastCusp;
 }
 
@@ -124,15 +125,14 @@ int SearchOneDay(const DayOfSearch& d, SearchEventList& list) {
   return list.Count();
 }
 
-}  // namespace
-
-double SearchDayEvents(int progressed) {
-  StartCastSequence();
+// The whole span, day by day; the main chart is recast after it.
+void SearchDaySpan(bool progressed) {
+  SteppedCasts steps;
   const ChartInput savedTransit = transitChart;
   const bool span = settings.pass.searchSpan != 0;
   const bool yearMode = span && transitChart.month == 0;
   DayOfSearch d{};
-  d.progressed = progressed != 0;
+  d.progressed = progressed;
   d.steps = yearMode || d.progressed ? 1 : std::max(1, settings.searchDivisions);
   const int firstYear = d.progressed ? transitChart.year : mainChart.year;
   const int64_t lastYear =
@@ -168,5 +168,11 @@ double SearchDayEvents(int progressed) {
   if (total == 0) WriteText("No transit events found.\n");
 
   transitChart = savedTransit;
+}
+
+}  // namespace
+
+double SearchDayEvents(int progressed) {
+  SearchDaySpan(progressed != 0);
   return RecastMainChart();
 }

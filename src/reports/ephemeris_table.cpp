@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "compute/chart.h"
 #include "compute/dates.h"
@@ -17,6 +18,7 @@
 #include "shell/run_state.h"
 #include "shell/settings.h"
 #include "shell/switches/switch_syntax.h"
+#include "shell/text_format.h"
 
 namespace {
 
@@ -34,25 +36,30 @@ void WriteHeadLine() {
 
 // A position cut to whole units in the zodiac, hours or decimal form; a
 // position on a whole minute (a forced one) does not fall below it.
-void WriteShortPosition(double longitude) {
+std::string FormatShortPosition(double longitude) {
   if (settings.positionFormat != 2) longitude += RoundingNudge;
   switch (settings.positionFormat) {
     case 1: {
       const double hours = longitude / 15.0;
       const int whole = TruncateToInt(hours);
-      WriteFormatted("%2dh%02dm", whole, TruncateToInt((longitude - 15.0 * whole) * 4.0));
-      break;
+      return FormatText("%2dh%02dm", whole, TruncateToInt((longitude - 15.0 * whole) * 4.0));
     }
     case 2:
-      WriteFormatted("%6.2f", longitude);
-      break;
+      return FormatText("%6.2f", longitude);
     default: {
       const int degrees = TruncateToInt(longitude);
-      WriteFormatted("%2d%s%02d", degrees % 30, SignAbbrevTable[SignOfLongitude(longitude)],
-                     TruncateToInt((longitude - std::floor(longitude)) * 60.0));
-      break;
+      return FormatText("%2d%s%02d", degrees % 30, SignAbbrevTable[SignOfLongitude(longitude)],
+                        TruncateToInt((longitude - std::floor(longitude)) * 60.0));
     }
   }
+}
+
+// The value of an object on a day line, without its motion mark.
+std::string FormatDayValue(int object) {
+  const PositionSet& pos = currentPositions;
+  if (settings.pass.parallelAspects) return FormatSignedDegrees(pos.latitude[object]);
+  if (runState.showSeconds) return FormatZodiacPosition(pos.longitude[object]);
+  return FormatShortPosition(pos.longitude[object]);
 }
 
 void WriteDayLine(int month, int day, int year) {
@@ -66,14 +73,16 @@ void WriteDayLine(int month, int day, int year) {
   const PositionSet& pos = currentPositions;
   for (int i = 0; i <= ObjLast; i++) {
     if (RestrictTable[i]) continue;
-    if (settings.pass.parallelAspects) {
-      SetTextColor(ObjectColor(i));
-      WriteText(FormatSignedDegrees(pos.latitude[i]));
-    } else if (runState.showSeconds) {
+    if (pos.uncomputed[i]) {
+      // A day the object cannot be computed leaves its column blank.
+      WriteRepeatedChar(' ', static_cast<int>(FormatDayValue(i).size()) + 1);
+      continue;
+    }
+    if (runState.showSeconds && !settings.pass.parallelAspects) {
       WriteZodiacPosition(pos.longitude[i]);
     } else {
       SetTextColor(ObjectColor(i));
-      WriteShortPosition(pos.longitude[i]);
+      WriteText(FormatDayValue(i).c_str());
     }
     WriteChar(pos.speed[i] < 0.0 ? '.' : ' ');
   }
@@ -95,7 +104,7 @@ void PrintEphemeris() {
   if (chart.month < 1 || chart.month > 12) return;
   CastChartState cast;
   SaveCastChart(cast);
-  StartCastSequence();
+  SteppedCasts days;
   if (settings.yearCount > 0) {
     // The span ends with the last year a chart may have, where an int would
     // overflow long before.

@@ -106,17 +106,10 @@ void PrintHorizonEvent(const HorizonEvent& e) {
   WriteChar('\n');
 }
 
-}  // namespace
-
-double SearchRisingAndSetting() {
-  StartCastSequence();
-  const int savedSidereal = settings.siderealZodiac;
-  settings.siderealZodiac = 0;
-  const Place place{NormalizeDegrees(ConvertBase60ToDecimal(mainChart.longitude)) * RadiansPerDegree,
-                    ConvertBase60ToDecimal(mainChart.latitude) * RadiansPerDegree};
+// The day's crossings, step by step, into the list.
+void FindHorizonEvents(const Place& place, FixedEventList<HorizonEvent>& list) {
+  SteppedCasts casts;
   const int steps = 4 * std::max(1, settings.searchDivisions);
-
-  FixedEventList<HorizonEvent> list;
   CastAtHour(0.0);
   double angle2 = MidheavenRightAscension();
   chartPositions2 = currentPositions;
@@ -126,8 +119,11 @@ double SearchRisingAndSetting() {
     angle2 = MidheavenRightAscension();
     chartPositions1 = chartPositions2;
     chartPositions2 = currentPositions;
+    // The sidereal angles come from the Midheaven at both ends.
+    const bool anglesComputed = IsComputedInStep(ObjMidheaven);
     for (int i = 1; i <= ObjLast; i++) {
       if (RestrictTable[i] || (i >= ObjFortune && i <= ObjLastCusp)) continue;
+      if (!anglesComputed || !IsComputedInStep(i)) continue;
       HorizonEvent event{};
       double fraction = 0.0;
       if (!FindHorizonCrossing(i, angle1, angle2, place, event, fraction)) continue;
@@ -140,6 +136,17 @@ double SearchRisingAndSetting() {
       list.Add(event);
     }
   }
+}
+
+}  // namespace
+
+double SearchRisingAndSetting() {
+  const int savedSidereal = settings.siderealZodiac;
+  settings.siderealZodiac = 0;
+  const Place place{NormalizeDegrees(ConvertBase60ToDecimal(mainChart.longitude)) * RadiansPerDegree,
+                    ConvertBase60ToDecimal(mainChart.latitude) * RadiansPerDegree};
+  FixedEventList<HorizonEvent> list;
+  FindHorizonEvents(place, list);
   list.SortBy([](const HorizonEvent& e) { return e.minutes; });
   for (int k = 0; k < list.Count(); k++) PrintHorizonEvent(list[k]);
   if (list.Count() == 0) WriteText("No horizon events found.\n");

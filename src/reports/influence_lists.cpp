@@ -7,7 +7,6 @@
 #include "compute/aspect_grid.h"
 #include "compute/chart.h"
 #include "compute/dates.h"
-#include "compute/pass_casts.h"
 #include "compute/positions.h"
 #include "data/influence.h"
 #include "data/tables.h"
@@ -131,7 +130,6 @@ bool PrintTransitsByInfluence(int progressed) {
                                 mainChart.time, mainChart.daylightOffset, mainChart.zoneOffset);
     currentChart = mainChart;
   }
-  StartCastSequence();
   ComputeChart(1);
   moving = currentPositions;
   std::memcpy(RestrictTable, savedRestrictions, sizeof RestrictTable);
@@ -174,7 +172,6 @@ bool PrintTransitsByInfluence(int progressed) {
   }
 
   settings.progressedChart = savedProgressed;
-  StartCastSequence();
   currentChart = mainChart;
   ComputeChart(1);
   return filled;

@@ -5,7 +5,6 @@
 
 #include "compute/chart.h"
 #include "compute/dates.h"
-#include "compute/pass_casts.h"
 #include "compute/positions.h"
 #include "shell/helpers.h"
 #include "shell/run_state.h"
@@ -125,7 +124,6 @@ void CastTimeSpaceMidpoint(double t1, double t2, double ratio) {
   currentChart.longitude = ConvertDecimalToBase60(longitude);
   currentChart.latitude = ConvertDecimalToBase60(latitude);
   mainChart = currentChart;
-  StartCastSequence();
   ComputeChart(0);
   settings.relationMode = RelationNone;
 }
@@ -144,11 +142,9 @@ double InterpolateLongitude(double a, double b, double ratio) {
 
 void ComputeRelationshipCharts() {
   mainChart = currentChart;
-  StartCastSequence();
   const double t1 = ComputeChart(1);
   chartPositions1 = currentPositions;
   currentChart = secondChart;
-  StartCastSequence();
   const double t2 = CastSecondChart();
   chartPositions2 = currentPositions;
   currentChart = mainChart;

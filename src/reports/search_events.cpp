@@ -4,7 +4,7 @@
 
 #include "compute/chart.h"
 #include "compute/dates.h"
-#include "compute/pass_casts.h"
+#include "compute/positions.h"
 #include "data/names.h"
 #include "data/tables.h"
 #include "reports/event_text.h"
@@ -148,8 +148,11 @@ void SetSearchMoment(const ChartInput& place, int month, int day, int year, doub
   currentChart.time = ConvertDecimalToBase60(hours);
 }
 
+bool IsComputedInStep(int object) {
+  return !chartPositions1.uncomputed[object] && !chartPositions2.uncomputed[object];
+}
+
 double RecastMainChart() {
-  StartCastSequence();
   currentChart = mainChart;
   return ComputeChart(1);
 }

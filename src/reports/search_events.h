@@ -107,5 +107,9 @@ int RealDayOfMonth(int month, int year, int index);
 // Sets currentChart to a date and a clock time (decimal hours) with the
 // daylight offset, zone and place of another record.
 void SetSearchMoment(const ChartInput& place, int month, int day, int year, double hours);
-// Ends a search: currentChart is the main chart again and is cast once more.
+// Whether both ends of the step, chartPositions1 and chartPositions2, computed
+// the object: a step that misses it at either end makes no event of it.
+bool IsComputedInStep(int object);
+// Ends a search: currentChart is the main chart again and is cast once more
+// (after the search's SteppedCasts, as a chart of the pass).
 double RecastMainChart();

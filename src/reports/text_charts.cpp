@@ -16,6 +16,7 @@
 #include "reports/sector_listing.h"
 #include "reports/time_searches.h"
 #include "reports/text_wheel.h"
+#include "reports/time_and_space.h"
 #include "shell/output.h"
 #include "shell/run_state.h"
 #include "shell/settings.h"
@@ -91,28 +92,32 @@ bool PrintGridCharts() {
   return true;
 }
 
-// A chart given by positions alone has no moment and no place to search, to
-// see the sky from or to lay out a month: the charts that need them pass it over.
-bool HasTimeAndPlace() { return mainChart.month != -1; }
+// A chart that needs a moment or a place, passed over for a chart given by
+// positions alone, is still the pass's chart: no listing takes its place.
+bool chartPassedOver = false;
 
-// The span and the biorhythm measure between the moments and places of both
-// charts, so each chart needs them.
-bool BothChartsHaveTimeAndPlace() { return HasTimeAndPlace() && secondChart.month != -1; }
-
-}  // namespace
+// Whether the named chart can be printed; one that cannot has warned.
+bool IsPrintable(const char* chart, bool bothCharts = false) {
+  if (CheckTimeAndSpace(chart, bothCharts)) return true;
+  chartPassedOver = true;
+  return false;
+}
 
 // The charts print in one fixed order: listing, wheel, aspect grid, aspect
 // list, midpoints, horizon, space, sectors, influence, esoteric rays, angle
 // lines, calendar, day search, day influences, ephemeris, transits, transit
-// influences, Arabic parts.
-void PrintTextCharts(int progressed) {
+// influences, Arabic parts. False when the aspect grid could not be had:
+// nothing more is printed.
+bool PrintSelectedCharts(int progressed) {
   if (settings.pass.chartListing) {
-    // Under -rd and -rb the time span or the biorhythm takes the listing's place.
+    // Under -rd and -rb the time span or the biorhythm takes the listing's
+    // place; each measures between the moments and places of both charts.
     if (settings.relationMode < RelationDateSpan) {
       BeginChart();
       PrintPositionList();
       EndChart();
-    } else if (BothChartsHaveTimeAndPlace()) {
+    } else if (IsPrintable(settings.relationMode == RelationDateSpan ? "time span" : "biorhythm",
+                           true)) {
       BeginChart();
       PrintTimeSpanOrBiorhythm();
       EndChart();
@@ -123,8 +128,9 @@ void PrintTextCharts(int progressed) {
     PrintTextWheel();
     EndChart();
   }
-  if (!PrintGridCharts()) return;
-  if (settings.pass.chartHorizon && HasTimeAndPlace()) {
+  if (!PrintGridCharts()) return false;
+  if (settings.pass.chartHorizon &&
+      IsPrintable(settings.pass.horizonRiseSet ? "horizon events" : "horizon listing")) {
     BeginChart();
     if (settings.pass.horizonRiseSet)
       SearchRisingAndSetting();
@@ -132,12 +138,12 @@ void PrintTextCharts(int progressed) {
       PrintHorizonPositions();
     EndChart();
   }
-  if (settings.pass.chartSpace && HasTimeAndPlace()) {
+  if (settings.pass.chartSpace && IsPrintable("space listing")) {
     BeginChart();
     PrintSpacePositions();
     EndChart();
   }
-  if (settings.pass.chartSectors && HasTimeAndPlace()) {
+  if (settings.pass.chartSectors && IsPrintable("sector listing")) {
     // The first chart of the pass is titled instead of set apart.
     if (runState.separatorPending)
       WriteText("\n\n");
@@ -156,12 +162,13 @@ void PrintTextCharts(int progressed) {
     PrintEsotericRaySummary();
     EndChart();
   }
-  if (settings.pass.chartAngleLines && HasTimeAndPlace()) {
+  if (settings.pass.chartAngleLines && IsPrintable("angle-line listing")) {
     BeginChart();
     PrintAngleLineLocations();
     EndChart();
   }
-  if (settings.pass.chartCalendar && HasTimeAndPlace()) {
+  if (settings.pass.chartCalendar &&
+      IsPrintable(settings.pass.calendarYear ? "year calendar" : "calendar")) {
     BeginChart();
     if (settings.pass.calendarYear)
       PrintYearCalendar();
@@ -169,29 +176,29 @@ void PrintTextCharts(int progressed) {
       PrintMonthCalendar();
     EndChart();
   }
-  if (settings.pass.chartDaySearch && HasTimeAndPlace()) {
+  if (settings.pass.chartDaySearch && IsPrintable("day search")) {
     BeginChart();
     SearchDayEvents(progressed);
     EndChart();
   }
   if (settings.pass.chartDayInfluence) {
     BeginChart();
-    if (!PrintDayAspectsByInfluence()) return;
+    if (!PrintDayAspectsByInfluence()) return false;
     EndChart();
   }
-  if (settings.pass.chartEphemeris && HasTimeAndPlace()) {
+  if (settings.pass.chartEphemeris && IsPrintable("ephemeris")) {
     BeginChart();
     PrintEphemeris();
     EndChart();
   }
-  if (settings.pass.chartTransits && HasTimeAndPlace()) {
+  if (settings.pass.chartTransits && IsPrintable("transit search")) {
     BeginChart();
     SearchTransits(progressed);
     EndChart();
   }
-  if (settings.pass.chartTransitInfluence && HasTimeAndPlace()) {
+  if (settings.pass.chartTransitInfluence && IsPrintable("transit list")) {
     BeginChart();
-    if (!PrintTransitsByInfluence(progressed)) return;
+    if (!PrintTransitsByInfluence(progressed)) return false;
     EndChart();
   }
   if (settings.chartArabicParts) {
@@ -199,12 +206,20 @@ void PrintTextCharts(int progressed) {
     PrintArabicParts();
     EndChart();
   }
+  return true;
+}
 
+}  // namespace
+
+void PrintTextCharts(int progressed) {
+  chartPassedOver = false;
+  if (!PrintSelectedCharts(progressed)) return;
   // Nothing selected: the position listing is the chart of the pass (once:
-  // a span with nothing to measure leaves the pass empty).
-  if (!runState.separatorPending && !settings.pass.chartListing) {
+  // under -rd and -rb the listing is the span, which may have nothing to
+  // measure).
+  if (!runState.separatorPending && !chartPassedOver && !settings.pass.chartListing) {
     settings.pass.chartListing = 1;
-    PrintTextCharts(progressed);
+    PrintSelectedCharts(progressed);
     runState.separatorPending = 1;
   }
 }

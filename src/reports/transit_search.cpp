@@ -67,6 +67,7 @@ void CastMonthStep(const TransitSpan& span, int month, int year, int days, doubl
 }
 
 bool IsTransitingObject(const TransitSpan& span, int transiting, int natal) {
+  if (!IsComputedInStep(transiting)) return false;
   if (runState.transitReturns) {
     if (transiting != natal) return false;
   } else if (TransitRestrictTable[transiting]) {
@@ -149,16 +150,15 @@ int SearchOneMonth(const TransitSpan& span, const PositionSet& natal, int month,
   return count;
 }
 
-}  // namespace
-
-double SearchTransits(int progressed) {
-  StartCastSequence();
+// The whole span, month by month; the main chart is recast after it.
+void SearchTransitSpan(bool progressed) {
+  SteppedCasts steps;
   const ChartInput savedTransit = transitChart;
   // The natal positions are those of the chart the pass cast.
   const PositionSet natal = currentPositions;
 
   TransitSpan span{};
-  span.progressed = progressed != 0;
+  span.progressed = progressed;
   bool cuspInUse = false;
   for (int i = ObjFirstCusp; i <= ObjLastCusp; i++) cuspInUse = cuspInUse || !TransitRestrictTable[i];
   const int divisions = std::max(1, settings.searchDivisions);
@@ -192,5 +192,11 @@ double SearchTransits(int progressed) {
 
   transitChart = savedTransit;
   settings.progressedChart = 0;
+}
+
+}  // namespace
+
+double SearchTransits(int progressed) {
+  SearchTransitSpan(progressed != 0);
   return RecastMainChart();
 }

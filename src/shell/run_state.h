@@ -5,21 +5,14 @@
 
 #include "shell/constants.h"
 
-// What the casts of the current pass computed. An object that the ephemeris
-// cannot compute keeps the values an earlier cast of the pass got for it; an
-// object that never had any is left out of the pass's charts, restricted in
-// both restriction tables until the pass ends. Cleared at the start and the
-// end of every pass.
+// What the casts of the current pass left out. An object that a cast cannot
+// compute is left out of the pass's charts, restricted in both restriction
+// tables until the pass ends, unless the cast is a step of a report that
+// steps through time. Cleared at the start and the end of every pass.
 struct PassCastRecord {
-  bool hasEphemerisValues[ObjTableCount];
-  // As the ephemeris gave them: degrees without the sidereal offset, degrees a
-  // day, AU.
-  double longitude[ObjTableCount];
-  double latitude[ObjTableCount];
-  double speed[ObjTableCount];
-  double distance[ObjTableCount];
   unsigned char leftOut[ObjCount];
   unsigned char transitRestriction[ObjCount];  // TransitRestrictTable before
+  bool stepping;                               // a SteppedCasts lives
 };
 
 struct RunState {

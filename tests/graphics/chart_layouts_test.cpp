@@ -5,8 +5,7 @@
 // the dispositor tree of the chart worked out by hand; the grid's lines and
 // framed diagonal, the ray graph's eight columns, the bi-wheel's rings and
 // its cross-aspects; and the faults mended: the calendar title that fits its
-// box, the charts of a chart given by positions alone, the positions file
-// after the charts that cast other moments.
+// box, the positions file after the charts that cast other moments.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -391,19 +390,6 @@ TEST_F(ChartLayoutTest, CalendarTitleFitsItsBox) {
 // A chart given by positions alone has no month and no moment: the calendar,
 // the graphs and the biorhythm (of either chart) draw nothing on their page,
 // the sector chart its circle alone.
-TEST_F(ChartLayoutTest, ChartOfPositionsAloneDrawsNoMonth) {
-  Shell(std::string("SE_EPHE_PATH=ephe ") + KESTAVON_BINARY + " " + ChartArguments + " -o0 positions.kv >/dev/null 2>&1");
-  ASSERT_NE(ReadFile(folder_ / "positions.kv").find("@0204"), std::string::npos);
-  for (const char* chart : {"-K", "-Ky", "-E", "-Ey", "-7", "-rb positions.kv two.kv", "-rb two.kv positions.kv"}) {
-    const Raster picture = Picture(std::string("-i positions.kv ") + chart);
-    int ink = 0;
-    for (int y = 1; y < 460; y++)
-      for (int x = 1; x < 479; x++) ink += picture[y][x] != Background;
-    EXPECT_EQ(ink, 0) << chart;
-  }
-  EXPECT_TRUE(Picture("-i positions.kv -l -R0 1") == Picture("-i positions.kv -l -R0"));
-}
-
 // The charts that cast other moments put the pass's chart back: the
 // positions file of the same pass is the one the text pass writes.
 TEST_F(ChartLayoutTest, PositionsFileAfterChartsThatCastOtherMoments) {

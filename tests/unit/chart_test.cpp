@@ -790,37 +790,58 @@ TEST_F(ChartTest, BodiesTheLibraryCannotComputeAreLeftOutForThePass) {
 }
 
 // A progression to 1e-300 days a year moves the chart far beyond the years
-// accepted, where no ephemeris is asked.
-TEST_F(ChartTest, ACastThatCannotComputeKeepsTheValuesOfAnEarlierCastOfThePass) {
+// accepted, where no ephemeris is asked. As a step of a report that steps
+// through time, the cast marks what it could not compute and leaves it in the
+// pass for the next step, which computes it again; no value of an earlier
+// step stands in for it. As a chart of the pass, the same cast leaves it out.
+TEST_F(ChartTest, AStepThatCannotComputeMarksItsObjectsAndKeepsThemInThePass) {
   const ChartCase& c = FileRangeCharts[0];
+  const int objects[] = {ObjSun, ObjMoon, ObjPluto, ObjNorthNode, ObjFortune, ObjVertex,
+                         ObjEastPoint, ObjAscendant, ObjMidheaven};
   Cast(c);
   const PositionSet first = currentPositions;
-  settings.progressedChart = 1;
-  settings.progressionDays = 1e-300;
-  runState.progressionJulianDay = 0.0;
-  Cast(c);
-  const PositionSet& pos = currentPositions;
-  for (int i : {int{ObjSun}, int{ObjMoon}, int{ObjPluto}, int{ObjNorthNode}}) {
-    EXPECT_EQ(RestrictTable[i], 0) << i;
-    EXPECT_DOUBLE_EQ(pos.longitude[i], first.longitude[i]) << i;
-    EXPECT_DOUBLE_EQ(pos.speed[i], first.speed[i]) << i;
-  }
-  // The angles have no earlier value of their own: left out, the cusps are
-  // those of the signs.
-  for (int i : {int{ObjFortune}, int{ObjVertex}, int{ObjEastPoint}, int{ObjAscendant},
-                int{ObjMidheaven}})
-    EXPECT_EQ(RestrictTable[i], 1) << i;
-  for (int i = 1; i <= 12; i++) EXPECT_EQ(pos.cusp[i], 30.0 * (i - 1)) << i;
-  // The cusp objects, which a positions file always holds, follow them.
-  EXPECT_EQ(pos.longitude[ObjAscendant], 0.0);
-  EXPECT_EQ(pos.longitude[ObjMidheaven], 270.0);
+  for (int i : objects) EXPECT_FALSE(first.uncomputed[i]) << i;
+  {
+    SteppedCasts steps;
+    settings.progressedChart = 1;
+    settings.progressionDays = 1e-300;
+    runState.progressionJulianDay = 0.0;
+    Cast(c);
+    const PositionSet& pos = currentPositions;
+    for (int i : {int{ObjSun}, int{ObjMoon}, int{ObjPluto}, int{ObjNorthNode}}) {
+      EXPECT_TRUE(pos.uncomputed[i]) << i;
+      EXPECT_EQ(RestrictTable[i], 0) << i;
+      EXPECT_EQ(pos.longitude[i], 0.0) << i;
+      EXPECT_EQ(pos.speed[i], 1.0) << i;
+      EXPECT_EQ(spaceX[i], 0.0) << i;
+    }
+    for (int i : {int{ObjFortune}, int{ObjVertex}, int{ObjEastPoint}, int{ObjAscendant},
+                  int{ObjMidheaven}})
+      EXPECT_TRUE(pos.uncomputed[i]) << i;
+    // The cusps are those of the signs; the cusp objects follow them.
+    for (int i = 1; i <= 12; i++) EXPECT_EQ(pos.cusp[i], 30.0 * (i - 1)) << i;
+    EXPECT_EQ(pos.longitude[ObjAscendant], 0.0);
+    EXPECT_EQ(pos.longitude[ObjMidheaven], 270.0);
 
+    settings.progressedChart = 0;
+    Cast(c);
+    for (int i : objects) {
+      EXPECT_FALSE(currentPositions.uncomputed[i]) << i;
+      EXPECT_DOUBLE_EQ(currentPositions.longitude[i], first.longitude[i]) << i;
+    }
+  }
+  EXPECT_FALSE(IsSteppingCasts());
+  settings.progressedChart = 1;
+  Cast(c);
+  for (int i : objects) {
+    EXPECT_TRUE(currentPositions.uncomputed[i]) << i;
+    EXPECT_EQ(RestrictTable[i], 1) << i;
+  }
   // A new pass keeps nothing from the last one.
   ForgetPassCasts();
+  settings.progressedChart = 0;
   Cast(c);
-  EXPECT_EQ(RestrictTable[ObjSun], 1);
-  EXPECT_EQ(currentPositions.longitude[ObjSun], 0.0);
-  ForgetPassCasts();
+  for (int i : objects) EXPECT_EQ(RestrictTable[i], 0) << i;
 }
 
 // Under =bp with -u and -bm the formulas cast every body first; a body the
