@@ -1,22 +1,29 @@
 #include "compute/pass_casts.h"
 
+#include <cstring>
+
 #include "shell/run_state.h"
 #include "shell/settings.h"
 
 void LeaveOutForPass(int object) {
-  PassCastRecord& record = runState.passCasts;
   if (RestrictTable[object]) return;
-  record.leftOut[object] = 1;
-  record.transitRestriction[object] = TransitRestrictTable[object];
+  runState.passCasts.leftOut[object] = 1;
   RestrictTable[object] = 1;
   TransitRestrictTable[object] = 1;
+}
+
+void BeginPassCasts() {
+  ForgetPassCasts();
+  PassCastRecord& record = runState.passCasts;
+  std::memcpy(record.restriction, RestrictTable, sizeof record.restriction);
+  std::memcpy(record.transitRestriction, TransitRestrictTable, sizeof record.transitRestriction);
 }
 
 void ForgetPassCasts() {
   PassCastRecord& record = runState.passCasts;
   for (int object = 0; object < ObjCount; object++) {
     if (!record.leftOut[object]) continue;
-    RestrictTable[object] = 0;
+    RestrictTable[object] = record.restriction[object];
     TransitRestrictTable[object] = record.transitRestriction[object];
   }
   record = PassCastRecord{};

@@ -5,8 +5,13 @@
 
 // Restricts an object in both restriction tables until the pass ends.
 void LeaveOutForPass(int object);
-// Lifts the restrictions of LeaveOutForPass and ends any stepping; the chart
-// pass calls it at its start and its end.
+// Starts a pass: forgets what an earlier pass left out and notes both
+// restriction tables as the switches left them.
+void BeginPassCasts();
+// Gives what LeaveOutForPass restricted the restrictions the pass began with
+// (a cast may run while a table is replaced for a while, as the transits of
+// -T are cast with the transit restrictions) and ends any stepping; the chart
+// pass calls it at its end.
 void ForgetPassCasts();
 
 // While one lives, the casts are the steps of one report (a table of days, a

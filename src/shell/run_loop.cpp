@@ -94,8 +94,6 @@ int RunProgram(int argc, char** argv) {
 }
 
 void RunChartPass() {
-  // What the casts of this pass could not compute is left out of this pass only.
-  ForgetPassCasts();
   runState.ephemerisErrorShown = 0;
   runState.houseWarningShown = 0;
   runState.parsingCommandLine = 0;
@@ -107,6 +105,8 @@ void RunChartPass() {
   if (!settings.includeCusps) RestrictInBothTables(ObjFirstCusp, ObjLastCusp);
   if (!settings.includeUranians) RestrictInBothTables(ObjFirstUranian, ObjLastUranian);
   if (!settings.fixedStars) RestrictInBothTables(ObjFirstStar, ObjLastStar);
+  // What the casts of this pass could not compute is left out of this pass only.
+  BeginPassCasts();
 
   // Two files of the pass that name one file would overwrite each other: of
   // such a pair the one opened first (the -os file, then the graphics file,

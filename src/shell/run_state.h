@@ -11,8 +11,11 @@
 // steps through time. Cleared at the start and the end of every pass.
 struct PassCastRecord {
   unsigned char leftOut[ObjCount];
-  unsigned char transitRestriction[ObjCount];  // TransitRestrictTable before
-  bool stepping;                               // a SteppedCasts lives
+  // Both restriction tables as the pass began, given back to what was left
+  // out: a cast may run while either table is replaced for a while.
+  unsigned char restriction[ObjCount];
+  unsigned char transitRestriction[ObjCount];
+  bool stepping;  // a SteppedCasts lives
 };
 
 struct RunState {

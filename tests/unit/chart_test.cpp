@@ -751,6 +751,7 @@ TEST_F(ChartTest, DecanAndNavamsaPositions) {
 TEST_F(ChartTest, BodiesTheLibraryCannotComputeAreLeftOutForThePass) {
   TransitRestrictTable[ObjPallas] = 0;
   TransitRestrictTable[ObjJuno] = 1;
+  BeginPassCasts();
   runState.ephemerisErrorShown = 0;
   ::testing::internal::CaptureStderr();
   Cast(TheoryCharts[0]);
@@ -787,6 +788,24 @@ TEST_F(ChartTest, BodiesTheLibraryCannotComputeAreLeftOutForThePass) {
   for (int i = ObjChiron; i <= ObjVesta; i++) EXPECT_EQ(RestrictTable[i], 0) << i;
   EXPECT_EQ(TransitRestrictTable[ObjPallas], 0);
   EXPECT_EQ(TransitRestrictTable[ObjJuno], 1);
+}
+
+// The transits of -T are cast while the transit restrictions stand in the
+// main table. A body restricted in the chart but not as a transit, which the
+// transit moment cannot compute, keeps both restrictions the pass began with.
+TEST_F(ChartTest, ABodyLeftOutWhileTheTablesAreSwappedKeepsItsRestrictions) {
+  RestrictTable[ObjCeres] = 1;
+  TransitRestrictTable[ObjCeres] = 0;
+  BeginPassCasts();
+  for (int i = 0; i < ObjCount; i++) std::swap(RestrictTable[i], TransitRestrictTable[i]);
+  ::testing::internal::CaptureStderr();
+  Cast(TheoryCharts[0]);
+  ::testing::internal::GetCapturedStderr();
+  for (int i = 0; i < ObjCount; i++) std::swap(RestrictTable[i], TransitRestrictTable[i]);
+  EXPECT_EQ(TransitRestrictTable[ObjCeres], 1);
+  ForgetPassCasts();
+  EXPECT_EQ(RestrictTable[ObjCeres], 1);
+  EXPECT_EQ(TransitRestrictTable[ObjCeres], 0);
 }
 
 // A progression to 1e-300 days a year moves the chart far beyond the years
