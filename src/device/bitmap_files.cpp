@@ -1,6 +1,7 @@
 #include "device/bitmap_files.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,41 @@ int PixelAt(int x, int row) {
 
 bool IsInk(int color) {
   return graphicSettings.reverseColors ? color != WhiteColor : color == 0;
+}
+
+// The first byte of a row of the band in memory; row is band-relative.
+const unsigned char* RowAt(int row) {
+  return graphicState.buffer + static_cast<size_t>(row) * graphicState.rowBytes;
+}
+
+// For each byte of the bitmap (two pixels, the left one in the high nibble),
+// the two bits they give: the left pixel in bit 0 and the right in bit 1 for
+// the X11 items, whose first pixel is the lowest bit; the left in bit 1 and
+// the right in bit 0 for the monochrome BMP rows, whose first pixel is the
+// highest bit.
+struct PixelPairBits {
+  std::array<unsigned char, 256> ink{};
+  std::array<unsigned char, 256> notBlack{};
+};
+
+PixelPairBits MakePixelPairBits() {
+  PixelPairBits bits;
+  for (int byte = 0; byte < 256; byte++) {
+    const int left = byte >> 4;
+    const int right = byte & 0x0F;
+    bits.ink[byte] = static_cast<unsigned char>((IsInk(left) ? 1 : 0) | (IsInk(right) ? 2 : 0));
+    bits.notBlack[byte] = static_cast<unsigned char>((left != 0 ? 2 : 0) | (right != 0 ? 1 : 0));
+  }
+  return bits;
+}
+
+constexpr char HexDigits[] = "0123456789abcdef";
+
+// Appends "0x" and the item in lowercase hexadecimal, digits digits (2 or 4).
+void AppendHexItem(std::string& text, unsigned item, int digits) {
+  char hex[6] = {'0', 'x'};
+  for (int i = 0; i < digits; i++) hex[2 + i] = HexDigits[(item >> (4 * (digits - 1 - i))) & 0x0F];
+  text.append(hex, static_cast<size_t>(2 + digits));
 }
 
 const char* OutputKindName() {
@@ -128,24 +164,28 @@ void WriteX11Bitmap(FILE* file, const char* name, char layout) {
   const int bitsPerItem = shortItems ? 16 : 8;
   const int itemsPerLine = layout == BitmapModeX11Normal ? 12 : (shortItems ? 11 : 15);
   const char* indent = layout == BitmapModeX11Normal ? "  " : (shortItems ? "" : " ");
-  const char* itemFormat = shortItems ? "0x%04x" : "0x%02x";
+  const int digits = bitsPerItem / 4;
+  const PixelPairBits bits = MakePixelPairBits();
 
   std::string text = FormatText("#define %s_width %d\n", name, width);
   text += FormatText("#define %s_height %d\n", name, height);
   text += FormatText("static %s %s_bits[] = {", shortItems ? "short" : "char", name);
   long count = 0;
   for (int y = 0; y < height; y++) {
+    const unsigned char* row = RowAt(y);
     for (int x0 = 0; x0 < width; x0 += bitsPerItem) {
+      // Two pixels a byte; pixels past the width are no ink.
+      const int pixels = std::min(bitsPerItem, width - x0);
       unsigned item = 0;
-      for (int k = 0; k < bitsPerItem && x0 + k < width; k++)
-        if (IsInk(PixelAt(x0 + k, y))) item |= 1u << k;
+      for (int k = 0; k < pixels; k += 2) item |= unsigned{bits.ink[row[(x0 + k) / 2]]} << k;
+      item &= (1u << pixels) - 1;
       if (count > 0) text += ',';
       if (count % itemsPerLine == 0) {
         text += '\n';
         text += indent;
       }
       if (layout == BitmapModeX11Normal) text += ' ';
-      text += FormatText(itemFormat, item);
+      AppendHexItem(text, item, digits);
       count++;
     }
     std::fputs(text.c_str(), file);
@@ -211,15 +251,21 @@ void WriteBmpBitmap(FILE* file) {
   // Rows go to the file one at a time, so writing needs no second copy of the
   // picture.
   const int rows = g.bandRows > 0 ? std::min(g.bandRows, height - g.bandTop) : height;
+  const PixelPairBits bits = MakePixelPairBits();
+  const int pixelBytes = (width + 1) / 2;
   std::vector<unsigned char> row(rowSize);
   for (int r = rows - 1; r >= 0; r--) {
-    std::fill(row.begin(), row.end(), 0);
-    for (int x = 0; x < width; x++) {
-      const int pixel = PixelAt(x, r);
-      if (color)
-        row[x / 2] |= static_cast<unsigned char>(x % 2 == 0 ? pixel << 4 : pixel);
-      else if (pixel != 0)
-        row[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    const unsigned char* pixels = RowAt(r);
+    if (color) {
+      // The colour rows are laid out as the bitmap in memory: copied as they
+      // are, the nibble past an odd width cleared.
+      std::copy(pixels, pixels + pixelBytes, row.begin());
+      if (width % 2 != 0) row[pixelBytes - 1] &= 0xF0;
+    } else {
+      std::fill(row.begin(), row.end(), 0);
+      for (int i = 0; i < pixelBytes; i++)
+        row[i / 4] |= static_cast<unsigned char>(bits.notBlack[pixels[i]] << (6 - 2 * (i % 4)));
+      if (width % 2 != 0) row[width / 8] &= static_cast<unsigned char>(~(0x80 >> (width % 8)));
     }
     WriteBytes(file, row);
   }
