@@ -73,14 +73,15 @@ constexpr std::array<std::array<char, 2>, 256> HexPairTable = [] {
 // at a time: a write of its own for each row cost the file system more than
 // making the rows. The block is static, so that even a run short of memory
 // has it; one writer uses it at a time.
-std::array<unsigned char, 1 << 16> fileChunk;
+constexpr size_t FileChunkSize = 1 << 16;
+std::array<unsigned char, FileChunkSize> fileChunk;
 
 // An X11 item's text is at most a comma, a line break, an indent of two, a
 // blank, "0x" and four digits; a row of the widest page, in items of 8
 // pixels, and its BMP row fit the block.
 constexpr size_t X11ItemTextLimit = 2 + 2 + 1 + 2 + 4;
-static_assert(X11ItemTextLimit * ((MaximumPageSize + 7) / 8) <= fileChunk.size());
-static_assert(4 * ((MaximumPageSize - 1) / 8 + 1) <= fileChunk.size());
+static_assert(X11ItemTextLimit * ((MaximumPageSize + 7) / 8) <= FileChunkSize);
+static_assert(4 * ((MaximumPageSize - 1) / 8 + 1) <= FileChunkSize);
 
 class FileChunks {
  public:
@@ -90,7 +91,7 @@ class FileChunks {
   ~FileChunks() { Flush(); }
   // Room for size bytes (at most the size of the block); Commit adds them.
   unsigned char* Reserve(size_t size) {
-    if (used_ + size > fileChunk.size()) Flush();
+    if (used_ + size > FileChunkSize) Flush();
     return fileChunk.data() + used_;
   }
   void Commit(size_t size) { used_ += size; }
