@@ -68,7 +68,12 @@ int ComputeSwissObject(int object, int heliocentric, double& longitude, double& 
   const int body = GetSwissBody(object, heliocentric);
   if (body < 0) return 0;
 
-  int32 flags = SEFLG_SPEED;
+  // The data files are the library's default, so naming them gives the same
+  // positions; but the library hands back its last result of a body for the
+  // same moment only when the flags match the ones it keeps with it, which
+  // name them. The searches cast the end of each step again as the start of
+  // the next.
+  int32 flags = SEFLG_SWIEPH | SEFLG_SPEED;
   // The nodes and the apogee are points of the Moon's orbit about the Earth.
   if (heliocentric && object != ObjNorthNode && object != ObjLilith) flags |= SEFLG_HELCTR;
   if (settings.truePositions) flags |= SEFLG_TRUEPOS;

@@ -1,6 +1,7 @@
 #include "device/bitmap_files.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +51,76 @@ int PixelAt(int x, int row) {
 bool IsInk(int color) {
   return graphicSettings.reverseColors ? color != WhiteColor : color == 0;
 }
+
+// The first byte of a row of the band in memory; row is band-relative.
+const unsigned char* RowAt(int row) {
+  return graphicState.buffer + static_cast<size_t>(row) * graphicState.rowBytes;
+}
+
+// For each byte of the bitmap (two pixels, the left one in the high nibble),
+// the two bits they give: the left pixel in bit 0 and the right in bit 1 for
+// the X11 items, whose first pixel is the lowest bit; the left in bit 1 and
+// the right in bit 0 for the monochrome BMP rows, whose first pixel is the
+// highest bit.
+struct PixelPairBits {
+  std::array<unsigned char, 256> ink{};
+  std::array<unsigned char, 256> notBlack{};
+};
+
+PixelPairBits MakePixelPairBits() {
+  PixelPairBits bits;
+  for (int byte = 0; byte < 256; byte++) {
+    const int left = byte >> 4;
+    const int right = byte & 0x0F;
+    bits.ink[byte] = static_cast<unsigned char>((IsInk(left) ? 1 : 0) | (IsInk(right) ? 2 : 0));
+    bits.notBlack[byte] = static_cast<unsigned char>((left != 0 ? 2 : 0) | (right != 0 ? 1 : 0));
+  }
+  return bits;
+}
+
+// The two lowercase hexadecimal digits of each byte value.
+constexpr std::array<std::array<char, 2>, 256> HexPairTable = [] {
+  constexpr char digits[] = "0123456789abcdef";
+  std::array<std::array<char, 2>, 256> table{};
+  for (int value = 0; value < 256; value++) table[value] = {digits[value >> 4], digits[value & 0x0F]};
+  return table;
+}();
+
+// The rows of a bitmap file are gathered in one block and written a block
+// at a time: a write of its own for each row cost the file system more than
+// making the rows. The block is static, so that even a run short of memory
+// has it; one writer uses it at a time.
+constexpr size_t FileChunkSize = 1 << 16;
+std::array<unsigned char, FileChunkSize> fileChunk;
+
+// An X11 item's text is at most a comma, a line break, an indent of two, a
+// blank, "0x" and four digits; a row of the widest page, in items of 8
+// pixels, and its BMP row fit the block.
+constexpr size_t X11ItemTextLimit = 2 + 2 + 1 + 2 + 4;
+static_assert(X11ItemTextLimit * ((MaximumPageSize + 7) / 8) <= FileChunkSize);
+static_assert(4 * ((MaximumPageSize - 1) / 8 + 1) <= FileChunkSize);
+
+class FileChunks {
+ public:
+  explicit FileChunks(FILE* file) : file_(file) {}
+  FileChunks(const FileChunks&) = delete;
+  FileChunks& operator=(const FileChunks&) = delete;
+  ~FileChunks() { Flush(); }
+  // Room for size bytes (at most the size of the block); Commit adds them.
+  unsigned char* Reserve(size_t size) {
+    if (used_ + size > FileChunkSize) Flush();
+    return fileChunk.data() + used_;
+  }
+  void Commit(size_t size) { used_ += size; }
+
+ private:
+  void Flush() {
+    if (used_ > 0) std::fwrite(fileChunk.data(), 1, used_, file_);
+    used_ = 0;
+  }
+  FILE* file_;
+  size_t used_ = 0;
+};
 
 const char* OutputKindName() {
   if (graphicSettings.postScriptOutput) return "PostScript";
@@ -158,34 +229,49 @@ void WriteX11Bitmap(FILE* file, const char* name, char layout) {
   const int width = graphicSettings.width;
   const int height = graphicSettings.height;
   const bool shortItems = layout == BitmapModeX11VeryCompact;
+  const bool blankBeforeItem = layout == BitmapModeX11Normal;
   const int bitsPerItem = shortItems ? 16 : 8;
   const int itemsPerLine = layout == BitmapModeX11Normal ? 12 : (shortItems ? 11 : 15);
-  const char* indent = layout == BitmapModeX11Normal ? "  " : (shortItems ? "" : " ");
-  const char* itemFormat = shortItems ? "0x%04x" : "0x%02x";
+  const std::string indent = layout == BitmapModeX11Normal ? "  " : (shortItems ? "" : " ");
+  const PixelPairBits bits = MakePixelPairBits();
 
   std::string text = FormatText("#define %s_width %d\n", name, width);
   text += FormatText("#define %s_height %d\n", name, height);
   text += FormatText("static %s %s_bits[] = {", shortItems ? "short" : "char", name);
-  long count = 0;
-  for (int y = 0; y < height; y++) {
-    for (int x0 = 0; x0 < width; x0 += bitsPerItem) {
-      unsigned item = 0;
-      for (int k = 0; k < bitsPerItem && x0 + k < width; k++)
-        if (IsInk(PixelAt(x0 + k, y))) item |= 1u << k;
-      if (count > 0) text += ',';
-      if (count % itemsPerLine == 0) {
-        text += '\n';
-        text += indent;
-      }
-      if (layout == BitmapModeX11Normal) text += ' ';
-      text += FormatText(itemFormat, item);
-      count++;
-    }
-    std::fputs(text.c_str(), file);
-    text.clear();
-  }
-  text += "};\n";
   std::fputs(text.c_str(), file);
+
+  FileChunks chunks(file);
+  const size_t rowTextLimit = X11ItemTextLimit * static_cast<size_t>((width + bitsPerItem - 1) / bitsPerItem);
+  bool firstItem = true;
+  int itemsOnLine = 0;  // items since the last line break, counted across rows
+  for (int y = 0; y < height; y++) {
+    const unsigned char* row = RowAt(y);
+    unsigned char* const start = chunks.Reserve(rowTextLimit);
+    unsigned char* out = start;
+    for (int x0 = 0; x0 < width; x0 += bitsPerItem) {
+      // Two pixels a byte; pixels past the width are no ink.
+      const int pixels = std::min(bitsPerItem, width - x0);
+      unsigned item = 0;
+      for (int k = 0; k < pixels; k += 2) item |= unsigned{bits.ink[row[(x0 + k) / 2]]} << k;
+      item &= (1u << pixels) - 1;
+      if (!firstItem) *out++ = ',';
+      firstItem = false;
+      if (itemsOnLine == 0) {
+        *out++ = '\n';
+        out = std::copy(indent.begin(), indent.end(), out);
+      }
+      if (++itemsOnLine == itemsPerLine) itemsOnLine = 0;
+      if (blankBeforeItem) *out++ = ' ';
+      *out++ = '0';
+      *out++ = 'x';
+      if (shortItems) out = std::copy(HexPairTable[item >> 8].begin(), HexPairTable[item >> 8].end(), out);
+      out = std::copy(HexPairTable[item & 0xFF].begin(), HexPairTable[item & 0xFF].end(), out);
+    }
+    chunks.Commit(static_cast<size_t>(out - start));
+  }
+  constexpr char Closing[] = "};\n";
+  std::copy(Closing, Closing + 3, chunks.Reserve(3));
+  chunks.Commit(3);
 }
 
 void WriteAsciiBitmap(FILE* file) {
@@ -241,19 +327,30 @@ void WriteBmpBitmap(FILE* file) {
     }
   }
   WriteBytes(file, out);
-  // Rows go to the file one at a time, so writing needs no second copy of the
-  // picture.
+  // Rows go to the file a few at a time, so writing needs no second copy of
+  // the picture.
   const int rows = g.bandRows > 0 ? std::min(g.bandRows, height - g.bandTop) : height;
-  std::vector<unsigned char> row(rowSize);
+  const PixelPairBits bits = MakePixelPairBits();
+  const int pixelBytes = (width + 1) / 2;
+  FileChunks chunks(file);
   for (int r = rows - 1; r >= 0; r--) {
-    std::fill(row.begin(), row.end(), 0);
-    for (int x = 0; x < width; x++) {
-      const int pixel = PixelAt(x, r);
-      if (color)
-        row[x / 2] |= static_cast<unsigned char>(x % 2 == 0 ? pixel << 4 : pixel);
-      else if (pixel != 0)
-        row[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    const unsigned char* pixels = RowAt(r);
+    unsigned char* const row = chunks.Reserve(rowSize);
+    if (color) {
+      // The colour rows are laid out as the bitmap in memory: copied as they
+      // are, the nibble past an odd width cleared.
+      std::fill(std::copy(pixels, pixels + pixelBytes, row), row + rowSize, 0);
+      if (width % 2 != 0) row[pixelBytes - 1] &= 0xF0;
+    } else {
+      // Four bytes of the bitmap (eight pixels) make one byte of the row.
+      std::fill(row + pixelBytes / 4, row + rowSize, 0);
+      for (int i = 0; i + 4 <= pixelBytes; i += 4)
+        row[i / 4] = static_cast<unsigned char>(bits.notBlack[pixels[i]] << 6 | bits.notBlack[pixels[i + 1]] << 4 |
+                                                bits.notBlack[pixels[i + 2]] << 2 | bits.notBlack[pixels[i + 3]]);
+      for (int i = pixelBytes - pixelBytes % 4; i < pixelBytes; i++)
+        row[i / 4] |= static_cast<unsigned char>(bits.notBlack[pixels[i]] << (6 - 2 * (i % 4)));
+      if (width % 2 != 0) row[width / 8] &= static_cast<unsigned char>(~(0x80 >> (width % 8)));
     }
-    WriteBytes(file, row);
+    chunks.Commit(rowSize);
   }
 }

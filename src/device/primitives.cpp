@@ -1,5 +1,6 @@
 #include "device/primitives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -48,9 +49,21 @@ void FillBitmapRect(int x1, int y1, int x2, int y2) {
     if (y1 < 0) y1 = 0;
     if (y2 > graphicState.bandRows - 1) y2 = graphicState.bandRows - 1;
   }
+  if (graphicState.buffer == nullptr) return;
+  // Whole bytes (two pixels each) are filled at once; a pixel that shares its
+  // byte with one outside the range is set alone.
   const int color = PaletteColorOf(graphicState.currentColor);
-  for (int row = y1; row <= y2; row++)
-    for (int x = x1; x <= x2; x++) SetPixel(x, row, color);
+  const int firstPair = (x1 + 1) / 2;
+  const int endPair = std::min((x2 + 1) / 2, graphicState.rowBytes);
+  y2 = std::min(y2, RowsInMemory() - 1);
+  const unsigned char pair = static_cast<unsigned char>(color * 0x11);
+  for (int row = y1; row <= y2; row++) {
+    if (x1 % 2 != 0) SetPixel(x1, row, color);
+    if (endPair > firstPair)
+      std::memset(graphicState.buffer + static_cast<size_t>(row) * graphicState.rowBytes + firstPair, pair,
+                  static_cast<size_t>(endPair - firstPair));
+    if (x2 % 2 == 0) SetPixel(x2, row, color);
+  }
 }
 
 // Points, spots and filled rectangles are metafile shapes filled with the

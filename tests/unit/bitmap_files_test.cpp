@@ -166,6 +166,37 @@ TEST_F(BitmapFileTest, LastItemOfARowHoldsOnlyThePixelsInsideTheWidth) {
   EXPECT_EQ(Written('N'), "#define t.xbm_width 10\n#define t.xbm_height 1\nstatic char t.xbm_bits[] = {\n   0xff, 0x03};\n");
 }
 
+// An odd width leaves half of the last byte of each row in memory outside the
+// picture: whatever it holds, the files show nothing of it.
+TEST_F(BitmapFileTest, NibblePastAnOddWidthIsNotWritten) {
+  struct OddWidthCase {
+    char layout;
+    bool color;
+    bool reversed;
+    int pixels;   // the colour of the nine pixels (two to a byte)
+    int outside;  // the colour of the tenth, outside the picture
+    std::string expected;
+  };
+  const std::string define = "#define t.xbm_width 9\n#define t.xbm_height 1\n";
+  const OddWidthCase cases[] = {
+      // Ink is colour 0, and every colour but white when reversed.
+      {'N', true, false, 0, 0, define + "static char t.xbm_bits[] = {\n   0xff, 0x01};\n"},
+      {'V', true, true, 1, 1, define + "static short t.xbm_bits[] = {\n0x01ff};\n"},
+      {'B', true, false, 0, 15, BmpHeader(9, 1, true) + Bytes({0x00, 0x00, 0x00, 0x00, 0x00, 0, 0, 0})},
+      {'B', true, false, 1, 15, BmpHeader(9, 1, true) + Bytes({0x11, 0x11, 0x11, 0x11, 0x10, 0, 0, 0})},
+      {'B', false, false, 0, 15, BmpHeader(9, 1, false) + Bytes({0x00, 0x00, 0, 0})},
+      {'B', false, false, 1, 15, BmpHeader(9, 1, false) + Bytes({0xFF, 0x80, 0, 0})},
+  };
+  for (const OddWidthCase& c : cases) {
+    StartBitmap(9, 1);
+    graphicSettings.colorOutput = c.color ? 1 : 0;
+    graphicSettings.reverseColors = c.reversed ? 1 : 0;
+    std::memset(graphicState.buffer, c.pixels * 0x11, 5);
+    graphicState.buffer[4] = static_cast<unsigned char>(c.pixels << 4 | c.outside);
+    EXPECT_EQ(Written(c.layout), c.expected) << c.layout << " colour " << c.color << " pixels " << c.pixels;
+  }
+}
+
 // The rows of the band in memory come from the whole picture.
 TEST_F(BitmapFileTest, ThreeBandsMakeTheSameFileAsOne) {
   for (const bool color : {true, false}) {

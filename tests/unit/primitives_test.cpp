@@ -83,6 +83,22 @@ TEST_F(PrimitiveTest, RectanglesAreCutAtTheEdges) {
   EXPECT_TRUE(InkedPixels().empty());
 }
 
+// A row is filled two pixels a byte: a range that starts or ends in the middle
+// of a byte leaves the byte's other pixel as it was.
+TEST_F(PrimitiveTest, RectanglesFillExactlyTheirColumnsWhereverTheyStartAndEnd) {
+  const std::pair<int, int> ranges[] = {{0, 19}, {1, 18}, {1, 2}, {2, 3}, {3, 3}, {4, 4}, {5, 6}, {6, 13}, {7, 16}};
+  for (const auto& [x1, x2] : ranges) {
+    StartBitmap(20, 3);
+    SetDrawColor(6);
+    FillRect(0, 0, 19, 2);
+    SetDrawColor(9);
+    FillRect(x1, 1, x2, 1);
+    for (int y = 0; y < 3; y++)
+      for (int x = 0; x < 20; x++)
+        EXPECT_EQ(Pixel(x, y), y == 1 && x >= x1 && x <= x2 ? 9 : 6) << x1 << ".." << x2 << " at " << x << ", " << y;
+  }
+}
+
 TEST_F(PrimitiveTest, BandsKeepOnlyTheirOwnRows) {
   graphicState.bandRows = 4;
   graphicState.bandTop = 4;  // image rows 4 to 7

@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""Runs two builds of kestavon over the same command lines and compares their
+standard output, standard error, exit status and every file each run leaves
+in its folder, byte for byte: for changes that must not change any output.
+
+The command lines are those of every end-to-end case (with their input files
+and environment, and once more with SE_EPHE_PATH at an empty folder), plus a
+sample of searches, ephemerides (also before 1800 and past 2400) and pictures
+in every format and layout, several chart kinds and sizes up to 2730 pixels,
+and BMP files written in bands under a memory limit (those are compared with
+the reference's file written whole).
+
+usage: tools/compare_builds.py REFERENCE_BINARY NEW_BINARY [--quick] [--filter TEXT]
+  --quick: the end-to-end cases only; --filter: only the runs whose name
+  contains TEXT. Build the reference from the commit to compare with, for
+  example: git worktree add /tmp/ref HEAD, then configure /tmp/ref and build
+  its kestavon target. Exit status 1 when any run differs.
+"""
+import concurrent.futures
+import filecmp
+import os
+import pathlib
+import resource
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CASES = ROOT / 'tests/e2e/cases'
+EMPTY = tempfile.mkdtemp(prefix='kestavon-compare-empty-')
+
+
+def split_args(line):
+    words, i = [], 0
+    while i < len(line):
+        while i < len(line) and line[i] in ' \t':
+            i += 1
+        if i >= len(line):
+            break
+        word, quoted = '', False
+        while i < len(line) and (quoted or line[i] not in ' \t'):
+            if line[i] == '"':
+                quoted = not quoted
+            else:
+                word += line[i]
+            i += 1
+        words.append(word)
+    return words
+
+
+def parse_case(path):
+    job = {'name': path.stem, 'args': [], 'stdin': '', 'files': {}, 'env': {}, 'limits': {}}
+    section, arg, noeol, text = None, None, False, []
+
+    def finish():
+        if section is None:
+            return
+        body = ''.join(text)
+        if noeol and body.endswith('\n'):
+            body = body[:-1]
+        if section == 'args':
+            for l in body.splitlines():
+                job['args'] += split_args(l)
+        elif section == 'stdin':
+            job['stdin'] = body
+        elif section == 'file':
+            job['files'][arg] = body
+        elif section == 'env':
+            for l in body.splitlines():
+                k, _, v = l.partition('=')
+                job['env'][k] = v
+        elif section == 'limit':
+            for l in body.splitlines():
+                k, v = l.split()
+                job['limits'][k] = int(v)
+
+    with open(path, encoding='utf-8', errors='surrogateescape', newline='') as f:
+        for line in f:
+            if line.startswith('=== '):
+                finish()
+                words = line[4:].split()
+                section = words[0]
+                rest = [w for w in words[1:] if w != 'noeol']
+                noeol = 'noeol' in words[1:]
+                arg = rest[0] if rest else None
+                text = []
+            elif section is not None:
+                text.append(line)
+    finish()
+    return job
+
+
+def run(binary, job, folder):
+    for name, content in job['files'].items():
+        p = folder / name
+        p.parent.mkdir(parents=True, exist_ok=True)
+        p.write_bytes(content.encode('utf-8', 'surrogateescape'))
+    limits = job['limits']
+
+    def pre():
+        if 'file-size' in limits:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limits['file-size'],) * 2)
+        if 'memory' in limits:
+            resource.setrlimit(resource.RLIMIT_AS, (limits['memory'] * 1024,) * 2)
+
+    try:
+        r = subprocess.run([binary] + job['args'], cwd=folder, input=job['stdin'].encode('utf-8', 'surrogateescape'),
+                           capture_output=True, env=job['env'], timeout=300, preexec_fn=pre)
+        return r.stdout, r.stderr, r.returncode
+    except subprocess.TimeoutExpired:
+        return b'', b'', 'timeout'
+
+
+def compare(ref, new, job):
+    a = pathlib.Path(tempfile.mkdtemp(prefix='kestavon-compare-a-'))
+    b = pathlib.Path(tempfile.mkdtemp(prefix='kestavon-compare-b-'))
+    try:
+        # A banded job runs the new build under its memory limit and the
+        # reference without one: the files must be the same, the notices not.
+        banded = job.get('banded', False)
+        ra = run(ref, dict(job, limits={}) if banded else job, a)
+        rb = run(new, job, b)
+        problems = []
+        if banded and b'multiple stages' not in rb[1]:
+            print('note: not written in bands under this limit:', job['name'])
+        for what, x, y in zip(('stdout', 'stderr', 'status'), ra, rb):
+            if x != y and not (banded and what == 'stderr'):
+                problems.append(what)
+        fa = sorted(str(p.relative_to(a)) for p in a.rglob('*') if p.is_file())
+        fb = sorted(str(p.relative_to(b)) for p in b.rglob('*') if p.is_file())
+        if fa != fb:
+            problems.append(f'file lists {fa} {fb}')
+        else:
+            for name in fa:
+                if not filecmp.cmp(a / name, b / name, shallow=False):
+                    problems.append(f'file {name}')
+        return job['name'], problems, ra[2]
+    finally:
+        shutil.rmtree(a, ignore_errors=True)
+        shutil.rmtree(b, ignore_errors=True)
+
+
+CHART = '-qa 6 15 1990 10:05 6 100W 40N'.split()
+CHART2 = '@0103\n-qb 1 1 2000 12:00 0 0 0E07 51N30\n-zi "Second" "London"\n'
+PAPER = {'c2.kv': CHART2}
+
+
+def sample_jobs():
+    jobs = []
+
+    def add(name, args, files=None, env=None, limits=None):
+        for envname, e in (('data', {}), ('empty', {'SE_EPHE_PATH': EMPTY})):
+            full = dict(e)
+            if env:
+                full.update(env)
+            jobs.append({'name': f'{name} [{envname}]', 'args': args, 'stdin': '', 'files': files or {},
+                         'env': full, 'limits': limits or {}})
+
+    # Searches and ephemerides.
+    for extra in ('-d', '-dm', '-dY 2', '-d 300', '-dy', '-t 1 2024', '-tY 2024 1', '-ty 1995',
+                  '-T 3 1 2024', '-tr -ty 2000', '-tp -t 5 1995', '-dp 1 2000', '-E', '-EY 2', '-Ey',
+                  '-Ey -C -u', '-E -b0', '-E -ap', '-E -sh'):
+        add('search ' + extra, CHART + extra.split() + ['-YQ', '0'])
+    for when in ('1 1 1790 0:00 0 0E 51N', '6 1 2390 0:00 0 0E 51N', '1 1 1795 12:00 0 0E 51N',
+                 '11 1 2398 0:00 0 0E 51N', '1 1 1700 0:00 0 0E 51N', '1 1 2500 0:00 0 0E 51N',
+                 '12 25 1799 0:00 0 0E 51N', '12 1 2399 0:00 0 0E 51N'):
+        base = ['-qa'] + when.split() + ['-YQ', '0']
+        for extra in ('-EY 2', '-E', '-Ey', '-dY 2', '-dm', '-d', '-ty 1799', '-ty 2399', '-tY 2398 3',
+                      '-v', '-v -C -u -U', '-E -u', '-E -b0', '-h 1 -E', '-h 3 -E', '-s -E',
+                      '-Yn -E', '-YT -E', '-YV -E', '-r0 c2.kv c2.kv', '-Xb -Xo w.xbm', '-Xb -E -Xo e.xbm'):
+            add(f'far {when} {extra}', base + extra.split(), PAPER)
+    for when in ('1 1 1790 0:00 0 0E 51N', '6 1 2390 0:00 0 0E 51N'):
+        add(f'far-dY10 {when}', ['-qa'] + when.split() + ['-dY', '12', '-YQ', '0'])
+        add(f'far-EY10 {when}', ['-qa'] + when.split() + ['-EY', '12', '-YQ', '0'])
+    add('ref -dY 10', '-qa 1 1 2024 0:00 0 0E 51N -dY 10 -YQ 0'.split())
+    add('ref -EY 10', '-qa 1 1 2024 0:00 0 0E 51N -EY 10 -YQ 0'.split())
+
+    # Pictures: every format and layout, several kinds and sizes.
+    formats = ['-Xb', '-XbN', '-XbC', '-XbV', '-XbA', '-XbB', '-Xp', '-Xp0', '-XM']
+    kinds = ['', '-XW', '-XG', '-XF', '-XP', '-Z', '-Z0', '-S', '-L', '-g', '-m', '-l', '-j', '-7', '-K',
+             '-Ky', '-E', '-r0 c2.kv c2.kv', '-r3 -i2 c2.kv -i3 c2.kv', '-rb c2.kv c2.kv', '-w', '-v0', '-I']
+    sizes = ['', '-Xw 2730', '-Xw 181 333', '-Xw 1001 777', '-Xw 999 2730']
+    for f in formats:
+        for k in kinds:
+            for s in sizes:
+                if f in ('-Xp', '-Xp0', '-XM') and s not in ('', '-Xw 2730'):
+                    continue
+                for mono in ('', '-Xm', '-Xr', '-Xj', '-Xm -Xr'):
+                    if mono and s not in ('', '-Xw 181 333'):
+                        continue
+                    args = CHART + k.split() + f.split() + s.split() + mono.split() + ['-Xo', 'pic']
+                    jobs.append({'name': f'pic {f} {k} {s} {mono}', 'args': args, 'stdin': '',
+                                 'files': PAPER, 'env': {}, 'limits': {}})
+    # Banded BMP files: too little memory for the whole bitmap.
+    for mem in (6500, 7000, 7500, 8000):
+        for s in ('-Xw 2730', '-Xw 1999 2730'):
+            for mono in ('', '-Xm', '-Xj'):
+                args = CHART + ['-XbB'] + s.split() + mono.split() + ['-Xo', 'pic.bmp']
+                jobs.append({'name': f'banded {mem} {s} {mono}', 'args': args, 'stdin': '', 'files': {},
+                             'env': {}, 'limits': {'memory': mem}, 'banded': True})
+    return jobs
+
+
+def main():
+    ref, new = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    quick = '--quick' in sys.argv
+    filt = None
+    if '--filter' in sys.argv:
+        filt = sys.argv[sys.argv.index('--filter') + 1]
+    jobs = []
+    for path in sorted(CASES.glob('*.case')):
+        jobs.append(parse_case(path))
+        jobs.append(dict(parse_case(path), name=path.stem + ' [empty]',
+                         env=dict(parse_case(path)['env'], SE_EPHE_PATH=EMPTY)))
+    if not quick:
+        jobs += sample_jobs()
+    if filt:
+        jobs = [j for j in jobs if filt in j['name']]
+    failures = 0
+    statuses = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
+        for name, problems, status in pool.map(lambda j: compare(ref, new, j), jobs):
+            statuses[status] = statuses.get(status, 0) + 1
+            if problems:
+                failures += 1
+                print('DIFFERENT:', name, problems)
+    print(f'{len(jobs)} runs compared, {failures} different; statuses {statuses}')
+    shutil.rmtree(EMPTY, ignore_errors=True)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
