@@ -3,8 +3,12 @@
 # for text charts, each graphics format and the chart file. Whatever the
 # limit, a run ends with status 0 having made its file, or with status 1 and
 # a memory message; never with an abort, a signal or another status. Below
-# some limit the loader cannot map the program at all (status 127 with the
-# loader's own message): the program never ran.
+# some limit the program cannot be loaded at all: the loader fails to map a
+# library (status 127 with its own message), or at the smallest limits the
+# kernel's exec runs out of memory past its point of return and ends the
+# process with a segmentation fault (status 139; only this script's shell
+# says so). Such a failure counts only while no smaller limit has let the
+# program run, since what loading needs does not shrink as the limit grows.
 # Usage: memory_limits.sh PROGRAM
 program=$1
 folder=$(mktemp -d) || exit 1
@@ -19,6 +23,7 @@ check() {
   out=$1
   shift
   kib=2000
+  started=0
   while [ "$kib" -le 16000 ]; do
     rm -f ./*
     # Only the program runs under the limit, with an empty environment.
@@ -41,9 +46,12 @@ check() {
           failures=1
         fi
         ;;
-      127)
-        if ! grep -q -e 'error while loading shared libraries' -e 'cannot allocate TLS' err.txt; then
-          echo "limit $kib KiB, $*: status 127:" >&2
+      127 | 139)
+        if [ "$started" -eq 1 ] ||
+           { [ "$status" -eq 127 ] &&
+             ! grep -q -e 'error while loading shared libraries' -e 'cannot allocate TLS' err.txt; } ||
+           { [ "$status" -eq 139 ] && grep -q -v 'Segmentation fault' err.txt; }; then
+          echo "limit $kib KiB, $*: status $status:" >&2
           cat err.txt >&2
           failures=1
         fi
@@ -54,6 +62,7 @@ check() {
         failures=1
         ;;
     esac
+    case $status in 0 | 1) started=1 ;; esac
     kib=$((kib + 73))
   done
   # The last limit is enough for every one of these runs.
