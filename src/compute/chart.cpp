@@ -45,6 +45,11 @@ bool IsAcceptedCastTime(double T) {
   return julianDay >= FirstAcceptedJulianDay && julianDay < EndOfAcceptedJulianDays;
 }
 
+// Placidus and Koch houses are undefined beyond the polar circles, where
+// casting warns once a pass; nearer the equator than this (the obliquity
+// stays below 28 degrees at every accepted date) they never are.
+constexpr double HousesAlwaysDefinedLatitude = 60.0 / DegreesPerRadian;
+
 // One object as the ephemeris gives it.
 struct EphemerisValues {
   double longitude;  // degrees, without the sidereal offset
@@ -60,6 +65,29 @@ bool IsFiniteValues(const EphemerisValues& v) {
 
 bool UsesSwissLibrary() { return settings.ephemerisFiles && !settings.placalcFiles; }
 
+// Whether this cast leaves the angles and cusps out: no step reads them, nor
+// one of the objects that -f moves by its house, and computing them could not
+// give the polar warning of Placidus and Koch that a pass shows once. The
+// working latitude of currentChart is in radians.
+bool AreAnglesLeftOut() {
+  if (ReadsOfCasts().angles || settings.housesAsSigns) return false;
+  const int system = settings.houseSystem;
+  return runState.houseWarningShown ||
+         (system != HouseSystemPlacidus && system != HouseSystemKoch) ||
+         std::fabs(currentChart.latitude) < HousesAlwaysDefinedLatitude;
+}
+
+// Whether this cast leaves the house of each object unassigned.
+bool AreHousesLeftOut() { return !ReadsOfCasts().houses && !settings.housesAsSigns; }
+
+// The library is asked for the Moon, restricted or not, for Fortune; not in
+// a step that reads neither. The older files keep a Moon of their own, which
+// the other bodies use.
+bool IsMoonLeftOut() {
+  const StepReads& reads = ReadsOfCasts();
+  return !reads.moon && !reads.angles && UsesSwissLibrary();
+}
+
 bool IsRestricted(int object) { return RestrictTable[object] != 0; }
 
 // Share a / b of a house's width; a house of no width (or no number) gives 0.
@@ -74,7 +102,8 @@ bool IsEphemerisObjectWanted(int object) {
   if (object == ObjSouthNode) return false;  // derived from the North Node
   if (settings.skipEphemerisAsteroids && object >= ObjCeres && object <= ObjVesta) return false;
   return !IsRestricted(object) || object == settings.centerObject || object == ObjSun ||
-         object == ObjMoon || (object == ObjNorthNode && !IsRestricted(ObjSouthNode));
+         (object == ObjMoon && !IsMoonLeftOut()) ||
+         (object == ObjNorthNode && !IsRestricted(ObjSouthNode));
 }
 
 void ClearSpaceVector(int object) { spaceX[object] = spaceY[object] = spaceZ[object] = 0.0; }
@@ -141,6 +170,16 @@ void LeaveAnglesUncomputed(double& vertex, double& eastPoint, double& correction
   for (int i = 1; i <= 12; i++) currentPositions.cusp[i] = Uncomputed;
   runState.obliquity = ConstObliquity;
   runState.siderealOffset = settings.siderealAdjustment;
+}
+
+// Angles and cusps that no step reads: finite values that stand for none
+// (the signs themselves as cusps), so that nothing made from them counts as
+// uncomputed. The sidereal offset is still the date's.
+void LeaveAnglesUnread(double& vertex, double& eastPoint, double& correction) {
+  runState.ascendant = runState.midheaven = runState.mcRightAscension = 0.0;
+  vertex = eastPoint = 0.0;
+  for (int i = 1; i <= 12; i++) currentPositions.cusp[i] = 30.0 * (i - 1);
+  if (UsesSwissLibrary()) correction = ComputeSwissSiderealCorrection(runState.julianCenturies);
 }
 
 void ComputeDerivedPoints(double vertex, double eastPoint) {
@@ -347,7 +386,9 @@ double ComputeChart(int computeTime) {
     correction = PrepareChartTimeAndPlace(computeTime);
     const bool accepted = IsAcceptedCastTime(runState.julianCenturies);
     double vertex = 0.0, eastPoint = 0.0;
-    if (accepted) {
+    if (accepted && AreAnglesLeftOut()) {
+      LeaveAnglesUnread(vertex, eastPoint, correction);
+    } else if (accepted) {
       ComputeAnglesAndCusps(vertex, eastPoint, correction);
     } else {
       ShowEphemerisWarning(TimeOutsideYears);
@@ -366,15 +407,16 @@ double ComputeChart(int computeTime) {
   if (settings.angleObject != 0) RotateCuspsToObject();
   ApplyForcedPositions();
   LeaveOutUncomputedObjects(true);
-  AssignObjectHouses();
+  const bool houses = !AreHousesLeftOut();
+  if (houses) AssignObjectHouses();
   if (settings.housesAsSigns) ShowHousesAsSigns();
   if (settings.decanPositions) {
     for (double& lon : pos.longitude) lon = ComputeDecanPosition(lon);
-    AssignObjectHouses();
+    if (houses) AssignObjectHouses();
   }
   if (settings.navamsaPositions) {
     for (double& lon : pos.longitude) lon = ComputeNavamsaPosition(lon);
-    AssignObjectHouses();
+    if (houses) AssignObjectHouses();
   }
 
   chart = saved;

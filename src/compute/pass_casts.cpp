@@ -29,10 +29,22 @@ void ForgetPassCasts() {
   record = PassCastRecord{};
 }
 
-SteppedCasts::SteppedCasts() : outer_(runState.passCasts.stepping) {
-  runState.passCasts.stepping = true;
+SteppedCasts::SteppedCasts(const StepReads& reads)
+    : outerStepping_(runState.passCasts.stepping), outerReads_(runState.passCasts.reads) {
+  PassCastRecord& record = runState.passCasts;
+  record.stepping = true;
+  record.reads = reads;
 }
 
-SteppedCasts::~SteppedCasts() { runState.passCasts.stepping = outer_; }
+SteppedCasts::~SteppedCasts() {
+  PassCastRecord& record = runState.passCasts;
+  record.stepping = outerStepping_;
+  record.reads = outerReads_;
+}
 
 bool IsSteppingCasts() { return runState.passCasts.stepping; }
+
+const StepReads& ReadsOfCasts() {
+  static const StepReads everything{};
+  return runState.passCasts.stepping ? runState.passCasts.reads : everything;
+}

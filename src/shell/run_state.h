@@ -5,6 +5,18 @@
 
 #include "shell/constants.h"
 
+// What the steps of a report that steps one chart through time read of each
+// cast. A step's cast leaves out what none of them reads; every other cast
+// computes everything.
+struct StepReads {
+  // The angles, the cusps and the points made from them (objects 19..33).
+  bool angles = true;
+  // The Moon, which a cast computes even where it is restricted.
+  bool moon = true;
+  // The house of each object.
+  bool houses = true;
+};
+
 // What the casts of the current pass left out. An object that a cast cannot
 // compute is left out of the pass's charts, restricted in both restriction
 // tables until the pass ends, unless the cast is a step of a report that
@@ -16,6 +28,7 @@ struct PassCastRecord {
   unsigned char restriction[ObjCount];
   unsigned char transitRestriction[ObjCount];
   bool stepping;  // a SteppedCasts lives
+  StepReads reads;  // what the steps of the report read
 };
 
 struct RunState {
