@@ -1,7 +1,9 @@
 #include "compute/chart.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
@@ -49,6 +51,31 @@ bool IsAcceptedCastTime(double T) {
 // casting warns once a pass; nearer the equator than this (the obliquity
 // stays below 28 degrees at every accepted date) they never are.
 constexpr double HousesAlwaysDefinedLatitude = 60.0 / DegreesPerRadian;
+
+// The universal time of day of a chart record in decimal hours.
+double ComputeUniversalHours(const ChartInput& chart) {
+  return ConvertBase60ToDecimal(chart.time) + ConvertBase60ToDecimal(chart.zoneOffset) -
+         ConvertBase60ToDecimal(chart.daylightOffset);
+}
+
+// T of a chart record at that time of day; the day number comes back too.
+double ComputeChartCenturies(const ChartInput& chart, double hours, double& julianDay) {
+  julianDay = static_cast<double>(ConvertDateToJulian(chart.month, chart.day, chart.year));
+  double x = julianDay + hours / 24.0;
+  if (settings.progressedChart && !settings.solarArc)
+    x = (runState.progressionJulianDay - x) / settings.progressionDays + x;
+  return (x - 0.5 - JulianDayOfT0) / DaysPerJulianCentury;
+}
+
+// A zone of 24 keeps local mean time: the zone of the longitude.
+void ApplyLocalMeanTime(ChartInput& chart) {
+  if (std::fabs(chart.zoneOffset) == 24.0)
+    chart.zoneOffset = ConvertDecimalToBase60(ConvertBase60ToDecimal(chart.longitude) / 15.0);
+}
+
+bool IsSameBits(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
 
 // One object as the ephemeris gives it.
 struct EphemerisValues {
@@ -366,9 +393,14 @@ void LeaveOutUncomputedObjects(bool warn) {
 
 double ComputeChart(int computeTime) {
   ChartInput& chart = currentChart;
-  if (std::fabs(chart.zoneOffset) == 24.0)
-    chart.zoneOffset = ConvertDecimalToBase60(ConvertBase60ToDecimal(chart.longitude) / 15.0);
+  ApplyLocalMeanTime(chart);
   const ChartInput saved = chart;
+  PassCastRecord& steps = runState.passCasts;
+  steps.lastMomentKnown = false;
+  if (steps.stepping && computeTime && chart.month != -1) {
+    steps.lastMoment = ComputeCastMoment();
+    steps.lastMomentKnown = true;
+  }
   PositionSet& pos = currentPositions;
   // The date's sidereal correction; a chart given by positions has none.
   double correction = 0.0;
@@ -425,8 +457,7 @@ double ComputeChart(int computeTime) {
 
 double PrepareChartTimeAndPlace(int computeTime) {
   ChartInput& chart = currentChart;
-  chart.time = ConvertBase60ToDecimal(chart.time) + ConvertBase60ToDecimal(chart.zoneOffset) -
-               ConvertBase60ToDecimal(chart.daylightOffset);
+  chart.time = ComputeUniversalHours(chart);
   chart.longitude = ConvertBase60ToDecimal(chart.longitude);
   // The limit is in degrees: clamping the base-60 value would let 90.00
   // through as 90 degrees 99.99 minutes.
@@ -435,14 +466,8 @@ double PrepareChartTimeAndPlace(int computeTime) {
   if (latitude < -LatitudeLimit) latitude = -LatitudeLimit;
   chart.latitude = latitude / DegreesPerRadian;
 
-  if (computeTime) {
-    runState.julianDay =
-        static_cast<double>(ConvertDateToJulian(chart.month, chart.day, chart.year));
-    double x = runState.julianDay + chart.time / 24.0;
-    if (settings.progressedChart && !settings.solarArc)
-      x = (runState.progressionJulianDay - x) / settings.progressionDays + x;
-    runState.julianCenturies = (x - 0.5 - JulianDayOfT0) / DaysPerJulianCentury;
-  }
+  if (computeTime)
+    runState.julianCenturies = ComputeChartCenturies(chart, chart.time, runState.julianDay);
   if (UsesSwissLibrary()) return 0.0;
 
   const double T = runState.julianCenturies;
@@ -530,6 +555,29 @@ void ComputeEphemerisPlanets(double T) {
     if (moved[i] && i != centre) ConvertSpaceToPosition(i, runState.siderealOffset);
   }
   pos.speed[centre] = pos.latitude[centre] = pos.longitude[centre] = 0.0;
+}
+
+CastMoment ComputeCastMoment() {
+  ChartInput chart = currentChart;
+  ApplyLocalMeanTime(chart);
+  const double hours = ComputeUniversalHours(chart);
+  double julianDay = 0.0;
+  CastMoment moment{};
+  moment.julianCenturies = ComputeChartCenturies(chart, hours, julianDay);
+  // The library's angles come from T; the program's own formulas read the
+  // time of day as well.
+  if (!UsesSwissLibrary()) moment.hours = hours;
+  if (settings.progressedChart) moment.progressionJulianDay = runState.progressionJulianDay;
+  return moment;
+}
+
+bool IsLastStepMoment() {
+  const PassCastRecord& steps = runState.passCasts;
+  if (!steps.stepping || !steps.lastMomentKnown || currentChart.month == -1) return false;
+  const CastMoment now = ComputeCastMoment();
+  const CastMoment& last = steps.lastMoment;
+  return IsSameBits(now.julianCenturies, last.julianCenturies) && IsSameBits(now.hours, last.hours) &&
+         IsSameBits(now.progressionJulianDay, last.progressionJulianDay);
 }
 
 int FindHouseOfLongitude(double longitude) {

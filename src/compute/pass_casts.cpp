@@ -34,12 +34,16 @@ SteppedCasts::SteppedCasts(const StepReads& reads)
   PassCastRecord& record = runState.passCasts;
   record.stepping = true;
   record.reads = reads;
+  // A cast before these steps is none of theirs.
+  record.lastMomentKnown = false;
 }
 
 SteppedCasts::~SteppedCasts() {
   PassCastRecord& record = runState.passCasts;
   record.stepping = outerStepping_;
   record.reads = outerReads_;
+  // Nor is one of these steps a cast of the steps around them.
+  record.lastMomentKnown = false;
 }
 
 bool IsSteppingCasts() { return runState.passCasts.stepping; }

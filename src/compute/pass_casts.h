@@ -25,7 +25,7 @@ void ForgetPassCasts();
 // chart that ends such a report comes after its scope.
 //
 // The report names what its steps read of each cast, and the casts leave out
-// the rest.
+// the rest; all its steps are cast with the same settings and restrictions.
 class SteppedCasts {
  public:
   explicit SteppedCasts(const StepReads& reads = StepReads{});

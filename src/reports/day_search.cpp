@@ -123,9 +123,13 @@ void PrintDayEvent(const DayOfSearch& d, const SearchEvent& e) {
 int SearchOneDay(const DayOfSearch& d, SearchEventList& list) {
   list.Clear();
   const double stepMinutes = 1440.0 / d.steps;
+  // The day starts where the day before ended: at the same moment its last
+  // step stays as it is.
   SetDayStep(d, 0.0);
-  ComputeChart(1);
-  chartPositions2 = currentPositions;
+  if (!IsLastStepMoment()) {
+    ComputeChart(1);
+    chartPositions2 = currentPositions;
+  }
   for (int k = 1; k <= d.steps; k++) {
     SetDayStep(d, 24.0 * k / d.steps);
     ComputeChart(1);

@@ -146,9 +146,12 @@ int SearchOneMonth(const TransitSpan& span, const PositionSet& natal, int month,
                    SearchEventList& list) {
   const int days = CountDaysInMonthWithReform(month, year);
   const double stepMinutes = days * 1440.0 / span.steps;
+  // The month before ended at this month's first moment.
   SetMonthStep(span, month, year, days, 0.0);
-  CastWithTransitRestrictions();
-  chartPositions2 = currentPositions;
+  if (!IsLastStepMoment()) {
+    CastWithTransitRestrictions();
+    chartPositions2 = currentPositions;
+  }
   int count = 0;
   for (int i = 1; i <= span.steps; i++) {
     list.Clear();

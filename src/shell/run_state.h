@@ -17,6 +17,15 @@ struct StepReads {
   bool houses = true;
 };
 
+// What a cast's results depend on that changes from one step to the next: T,
+// the universal time of day where the program's own formulas compute the
+// angles from it, and the progression date of a progressed chart.
+struct CastMoment {
+  double julianCenturies;
+  double hours;
+  double progressionJulianDay;
+};
+
 // What the casts of the current pass left out. An object that a cast cannot
 // compute is left out of the pass's charts, restricted in both restriction
 // tables until the pass ends, unless the cast is a step of a report that
@@ -29,6 +38,9 @@ struct PassCastRecord {
   unsigned char transitRestriction[ObjCount];
   bool stepping;  // a SteppedCasts lives
   StepReads reads;  // what the steps of the report read
+  // The moment of the last cast of these steps.
+  CastMoment lastMoment;
+  bool lastMomentKnown;
 };
 
 struct RunState {
