@@ -5,10 +5,12 @@ in its folder, byte for byte: for changes that must not change any output.
 
 The command lines are those of every end-to-end case (with their input files
 and environment, and once more with SE_EPHE_PATH at an empty folder), plus a
-sample of searches, ephemerides (also before 1800 and past 2400) and pictures
-in every format and layout, several chart kinds and sizes up to 2730 pixels,
-and BMP files written in bands under a memory limit (those are compared with
-the reference's file written whole).
+sample of searches, transits, ephemerides, horizon events and sectors (over
+zones, daylight saving, local mean time, a polar place, the years before 1800
+and past 2400 and the options that change what a step computes, and several
+passes in one process) and pictures in every format and layout, several chart
+kinds and sizes up to 2730 pixels, and BMP files written in bands under a
+memory limit (those are compared with the reference's file written whole).
 
 usage: tools/compare_builds.py REFERENCE_BINARY NEW_BINARY [--quick] [--filter TEXT]
   --quick: the end-to-end cases only; --filter: only the runs whose name
