@@ -92,10 +92,10 @@ bool IsFiniteValues(const EphemerisValues& v) {
 
 bool UsesSwissLibrary() { return settings.ephemerisFiles && !settings.placalcFiles; }
 
-// Whether this cast leaves the angles and cusps out: no step reads them, nor
-// one of the objects that -f moves by its house, and computing them could not
-// give the polar warning of Placidus and Koch that a pass shows once. The
-// working latitude of currentChart is in radians.
+// Whether this cast leaves the angles and cusps out: no step reads them, no
+// -f moves every object by its house, and computing them could not give the
+// polar warning of Placidus and Koch that a pass shows once. The working
+// latitude of currentChart is in radians.
 bool AreAnglesLeftOut() {
   if (ReadsOfCasts().angles || settings.housesAsSigns) return false;
   const int system = settings.houseSystem;
@@ -113,6 +113,21 @@ bool AreHousesLeftOut() { return !ReadsOfCasts().houses && !settings.housesAsSig
 bool IsMoonLeftOut() {
   const StepReads& reads = ReadsOfCasts();
   return !reads.moon && !reads.angles && UsesSwissLibrary();
+}
+
+// The moment a cast of currentChart would compute now.
+CastMoment ComputeCastMoment() {
+  ChartInput chart = currentChart;
+  ApplyLocalMeanTime(chart);
+  const double hours = ComputeUniversalHours(chart);
+  double julianDay = 0.0;
+  CastMoment moment{};
+  moment.julianCenturies = ComputeChartCenturies(chart, hours, julianDay);
+  // The library's angles come from T; the program's own formulas read the
+  // time of day as well.
+  if (!UsesSwissLibrary()) moment.hours = hours;
+  if (settings.progressedChart) moment.progressionJulianDay = runState.progressionJulianDay;
+  return moment;
 }
 
 bool IsRestricted(int object) { return RestrictTable[object] != 0; }
@@ -557,26 +572,13 @@ void ComputeEphemerisPlanets(double T) {
   pos.speed[centre] = pos.latitude[centre] = pos.longitude[centre] = 0.0;
 }
 
-CastMoment ComputeCastMoment() {
-  ChartInput chart = currentChart;
-  ApplyLocalMeanTime(chart);
-  const double hours = ComputeUniversalHours(chart);
-  double julianDay = 0.0;
-  CastMoment moment{};
-  moment.julianCenturies = ComputeChartCenturies(chart, hours, julianDay);
-  // The library's angles come from T; the program's own formulas read the
-  // time of day as well.
-  if (!UsesSwissLibrary()) moment.hours = hours;
-  if (settings.progressedChart) moment.progressionJulianDay = runState.progressionJulianDay;
-  return moment;
-}
-
 bool IsLastStepMoment() {
   const PassCastRecord& steps = runState.passCasts;
   if (!steps.stepping || !steps.lastMomentKnown || currentChart.month == -1) return false;
   const CastMoment now = ComputeCastMoment();
   const CastMoment& last = steps.lastMoment;
-  return IsSameBits(now.julianCenturies, last.julianCenturies) && IsSameBits(now.hours, last.hours) &&
+  return IsSameBits(now.julianCenturies, last.julianCenturies) &&
+         IsSameBits(now.hours, last.hours) &&
          IsSameBits(now.progressionJulianDay, last.progressionJulianDay);
 }
 

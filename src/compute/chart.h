@@ -5,7 +5,6 @@
 #pragma once
 
 #include "compute/positions.h"
-#include "shell/run_state.h"
 #include "shell/settings.h"
 
 // Casts currentChart and returns T (Julian centuries from 1900). computeTime 0
@@ -18,10 +17,9 @@ double ComputeChart(int computeTime);
 // offset. Returns the date's sidereal correction in degrees (0 with the library).
 double PrepareChartTimeAndPlace(int computeTime);
 
-// The moment a cast of currentChart would compute now, and whether it is the
-// moment of the last cast of a report's steps: cast again, it would give the
-// same positions (the end of one day is the start of the next).
-CastMoment ComputeCastMoment();
+// Whether a cast of currentChart now would compute the moment of the last
+// cast of a report's steps: cast again, it would give the same positions (the
+// end of one day is the start of the next).
 bool IsLastStepMoment();
 
 // Positions of objects 1..42 from the ephemeris for time T, moved to the

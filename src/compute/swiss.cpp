@@ -159,6 +159,7 @@ double ComputeSwissSiderealCorrection(double T) {
     const double julianDayUT = JulianDayFromCenturies(T);
     correction = -swe_get_ayanamsa(julianDayUT + DeltaTOf(julianDayUT));
   }
-  runState.siderealOffset = settings.siderealAdjustment + (settings.siderealZodiac ? correction : 0.0);
+  runState.siderealOffset =
+      settings.siderealAdjustment + (settings.siderealZodiac ? correction : 0.0);
   return correction;
 }

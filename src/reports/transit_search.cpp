@@ -82,7 +82,8 @@ bool IsTransitingObject(const TransitSpan& span, int transiting, int natal) {
 StepReads ReadsOfTransits(const TransitSpan& span) {
   StepReads reads;
   reads.angles = false;
-  for (int i = ObjFortune; i <= ObjLastCusp; i++) reads.angles = reads.angles || MayTransit(span, i);
+  for (int i = ObjFortune; i <= ObjLastCusp; i++)
+    reads.angles = reads.angles || MayTransit(span, i);
   reads.moon = MayTransit(span, ObjMoon);
   reads.houses = false;
   return reads;

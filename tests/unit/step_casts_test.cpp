@@ -19,7 +19,9 @@
 
 namespace {
 
-bool SameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool SameBits(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
 
 class StepCastsTest : public SavedGlobalsTest {
  protected:
@@ -54,8 +56,10 @@ class StepCastsTest : public SavedGlobalsTest {
 // whether the step computed it, and for the first objects its space vector.
 void ExpectSameReadValues(const PositionSet& full, const PositionSet& step, int object,
                           const std::string& what) {
-  EXPECT_TRUE(SameBits(full.longitude[object], step.longitude[object])) << what << " object " << object;
-  EXPECT_TRUE(SameBits(full.latitude[object], step.latitude[object])) << what << " object " << object;
+  EXPECT_TRUE(SameBits(full.longitude[object], step.longitude[object]))
+      << what << " object " << object;
+  EXPECT_TRUE(SameBits(full.latitude[object], step.latitude[object]))
+      << what << " object " << object;
   EXPECT_TRUE(SameBits(full.speed[object], step.speed[object])) << what << " object " << object;
   EXPECT_EQ(full.uncomputed[object], step.uncomputed[object]) << what << " object " << object;
 }
@@ -162,7 +166,8 @@ TEST_F(StepCastsTest, AStepNearThePolesStillWarnsOfItsHouses) {
       ComputeChart(1);
     }
     const std::string warning = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(warning.find("system of houses is not defined at extreme latitudes"), std::string::npos)
+    EXPECT_NE(warning.find("system of houses is not defined at extreme latitudes"),
+              std::string::npos)
         << system << ": " << warning;
   }
 }
