@@ -1,6 +1,7 @@
 // Times one cast of a default chart against the bare library calls that such a
-// cast needs: a delta T and a position for each body, the obliquity and
-// nutation, the sidereal time, the house cusps and the ayanamsa. Both loops walk
+// cast needs: a delta T, a position for each body, the obliquity and nutation,
+// the sidereal time and the house cusps (a tropical chart without stars reads
+// no ayanamsa). Both loops walk
 // the same dates, half an hour apart, so that the library's own cache of the
 // last date never answers. Also times the graphics file of the default wheel,
 // drawn and written in each bitmap layout, as PostScript and as a metafile,
@@ -95,10 +96,8 @@ void BM_BareLibraryCalls(benchmark::State& state) {
     const double armc =
         swe_degnorm(15.0 * swe_sidtime0(julianDay, nutation[0], nutation[2]) + Longitude);
     swe_houses_armc(armc, Latitude, nutation[0], 'P', cusps, angles);
-    benchmark::DoNotOptimize(swe_get_ayanamsa(julianDayET));
     for (const int body : Bodies) {
-      const double bodyET = julianDay + swe_deltat(julianDay);
-      swe_calc(bodyET, body, SEFLG_SPEED, result, error);
+      swe_calc(julianDayET, body, SEFLG_SWIEPH | SEFLG_SPEED, result, error);
       benchmark::DoNotOptimize(result[0]);
     }
   }

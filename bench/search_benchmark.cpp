@@ -1,9 +1,11 @@
 // Times a year of day searching at the default 48 steps a day (twelve -dm
-// months, 365 x 49 casts) and a year of transits (-ty, 12 x 49 casts) for a
-// default chart, each against a loop of the bare library calls those casts
-// need: a delta T and a position for each body the search computes, the
-// obliquity and nutation, the sidereal time, the house cusps and the
-// ayanamsa, at the same moments. The search output goes to /dev/null.
+// months, 365 x 48 steps and the first moment of each month) and a year of
+// transits (-ty, 12 x 48 steps and the first moment) for a default chart,
+// each against a loop of the bare library calls those steps need: a delta T
+// and a position for each body a step reads, at the same moments. Neither
+// search reads the angles or cusps, the transits not the Moon; the end of
+// each day (of each month) is the start of the next. The search output goes
+// to /dev/null.
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
 
@@ -17,16 +19,15 @@
 
 namespace {
 
-constexpr double Longitude = -100.0;  // east positive for the library
-constexpr double Latitude = 40.0;
 constexpr int Year = 1990;
 constexpr double ZoneHours = 6.0;     // the chart's zone, west of Greenwich
 constexpr int MonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// The bodies both searches compute: the Sun to Pluto, Chiron, the four
-// asteroids, the mean node and the mean apogee (the Moon is cast even where
-// the transit restrictions leave it out).
-constexpr int Bodies[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 17, 18, 19, 20, 10, 12};
+// The bodies of the day search: the Sun to Pluto, Chiron, the four
+// asteroids, the mean node and the mean apogee; the transits leave out the
+// Moon, which the transit restrictions leave out.
+constexpr int DayBodies[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 17, 18, 19, 20, 10, 12};
+constexpr int TransitBodies[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 15, 17, 18, 19, 20, 10, 12};
 
 // A chart pass without -C, -u or -U leaves out the cusp objects, the
 // hypothetical bodies and the stars.
@@ -41,39 +42,42 @@ void SetDefaultChart() {
   mainChart = currentChart;
 }
 
-// The calls one cast makes of the library, at a UT day.
-void BareCast(double julianDay) {
-  double result[6], cusps[13], angles[10], nutation[6];
+// The calls one step makes of the library, at a UT day.
+template <size_t N>
+void BareCast(double julianDay, const int (&bodies)[N]) {
+  double result[6];
   char error[256];
   const double julianDayET = julianDay + swe_deltat(julianDay);
-  swe_calc(julianDayET, SE_ECL_NUT, 0, nutation, error);
-  const double armc = swe_degnorm(15.0 * swe_sidtime0(julianDay, nutation[0], nutation[2]) + Longitude);
-  swe_houses_armc(armc, Latitude, nutation[0], 'P', cusps, angles);
-  benchmark::DoNotOptimize(swe_get_ayanamsa(julianDayET));
-  for (const int body : Bodies) {
-    swe_calc(julianDay + swe_deltat(julianDay), body, SEFLG_SPEED, result, error);
+  for (const int body : bodies) {
+    swe_calc(julianDayET, body, SEFLG_SWIEPH | SEFLG_SPEED, result, error);
     benchmark::DoNotOptimize(result[0]);
   }
 }
 
 double StartOfYear() { return swe_julday(Year, 1, 1, 0.0, SE_GREG_CAL); }
 
-// The moments of the day search: each day's local midnight and its 48 steps.
+// The moments of the day search: the local midnight that starts each month's
+// search and each day's 48 steps.
 std::vector<double> DaySearchMoments() {
   std::vector<double> moments;
-  const double start = StartOfYear() + ZoneHours / 24.0;
-  for (int day = 0; day < 365; day++)
-    for (int k = 0; k <= 48; k++) moments.push_back(start + day + k / 48.0);
+  double start = StartOfYear() + ZoneHours / 24.0;
+  for (const int days : MonthDays) {
+    moments.push_back(start);
+    for (int day = 0; day < days; day++)
+      for (int k = 1; k <= 48; k++) moments.push_back(start + day + k / 48.0);
+    start += days;
+  }
   return moments;
 }
 
-// The moments of the transit search, at the search date's zone 0: each
-// month's start and its 48 steps.
+// The moments of the transit search, at the search date's zone 0: the start
+// of the year and each month's 48 steps.
 std::vector<double> TransitMoments() {
   std::vector<double> moments;
   double start = StartOfYear();
+  moments.push_back(start);
   for (const int days : MonthDays) {
-    for (int i = 0; i <= 48; i++) moments.push_back(start + days * i / 48.0);
+    for (int i = 1; i <= 48; i++) moments.push_back(start + days * i / 48.0);
     start += days;
   }
   return moments;
@@ -103,7 +107,7 @@ void BM_DaySearchYear(benchmark::State& state) {
 void BM_DaySearchYearBareCalls(benchmark::State& state) {
   const std::vector<double> moments = DaySearchMoments();
   for (auto _ : state)
-    for (const double moment : moments) BareCast(moment);
+    for (const double moment : moments) BareCast(moment, DayBodies);
 }
 
 void BM_TransitYear(benchmark::State& state) {
@@ -116,7 +120,7 @@ void BM_TransitYear(benchmark::State& state) {
 void BM_TransitYearBareCalls(benchmark::State& state) {
   const std::vector<double> moments = TransitMoments();
   for (auto _ : state)
-    for (const double moment : moments) BareCast(moment);
+    for (const double moment : moments) BareCast(moment, TransitBodies);
 }
 
 }  // namespace

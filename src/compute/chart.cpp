@@ -1,7 +1,9 @@
 #include "compute/chart.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
@@ -45,6 +47,36 @@ bool IsAcceptedCastTime(double T) {
   return julianDay >= FirstAcceptedJulianDay && julianDay < EndOfAcceptedJulianDays;
 }
 
+// Placidus and Koch houses are undefined beyond the polar circles, where
+// casting warns once a pass; nearer the equator than this (the obliquity
+// stays below 28 degrees at every accepted date) they never are.
+constexpr double HousesAlwaysDefinedLatitude = 60.0 / DegreesPerRadian;
+
+// The universal time of day of a chart record in decimal hours.
+double ComputeUniversalHours(const ChartInput& chart) {
+  return ConvertBase60ToDecimal(chart.time) + ConvertBase60ToDecimal(chart.zoneOffset) -
+         ConvertBase60ToDecimal(chart.daylightOffset);
+}
+
+// T of a chart record at that time of day; the day number comes back too.
+double ComputeChartCenturies(const ChartInput& chart, double hours, double& julianDay) {
+  julianDay = static_cast<double>(ConvertDateToJulian(chart.month, chart.day, chart.year));
+  double x = julianDay + hours / 24.0;
+  if (settings.progressedChart && !settings.solarArc)
+    x = (runState.progressionJulianDay - x) / settings.progressionDays + x;
+  return (x - 0.5 - JulianDayOfT0) / DaysPerJulianCentury;
+}
+
+// A zone of 24 keeps local mean time: the zone of the longitude.
+void ApplyLocalMeanTime(ChartInput& chart) {
+  if (std::fabs(chart.zoneOffset) == 24.0)
+    chart.zoneOffset = ConvertDecimalToBase60(ConvertBase60ToDecimal(chart.longitude) / 15.0);
+}
+
+bool IsSameBits(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
 // One object as the ephemeris gives it.
 struct EphemerisValues {
   double longitude;  // degrees, without the sidereal offset
@@ -60,6 +92,44 @@ bool IsFiniteValues(const EphemerisValues& v) {
 
 bool UsesSwissLibrary() { return settings.ephemerisFiles && !settings.placalcFiles; }
 
+// Whether this cast leaves the angles and cusps out: no step reads them, no
+// -f moves every object by its house, and computing them could not give the
+// polar warning of Placidus and Koch that a pass shows once. The working
+// latitude of currentChart is in radians.
+bool AreAnglesLeftOut() {
+  if (ReadsOfCasts().angles || settings.housesAsSigns) return false;
+  const int system = settings.houseSystem;
+  return runState.houseWarningShown ||
+         (system != HouseSystemPlacidus && system != HouseSystemKoch) ||
+         std::fabs(currentChart.latitude) < HousesAlwaysDefinedLatitude;
+}
+
+// Whether this cast leaves the house of each object unassigned.
+bool AreHousesLeftOut() { return !ReadsOfCasts().houses && !settings.housesAsSigns; }
+
+// The library is asked for the Moon, restricted or not, for Fortune; not in
+// a step that reads neither. The older files keep a Moon of their own, which
+// the other bodies use.
+bool IsMoonLeftOut() {
+  const StepReads& reads = ReadsOfCasts();
+  return !reads.moon && !reads.angles && UsesSwissLibrary();
+}
+
+// The moment a cast of currentChart would compute now.
+CastMoment ComputeCastMoment() {
+  ChartInput chart = currentChart;
+  ApplyLocalMeanTime(chart);
+  const double hours = ComputeUniversalHours(chart);
+  double julianDay = 0.0;
+  CastMoment moment{};
+  moment.julianCenturies = ComputeChartCenturies(chart, hours, julianDay);
+  // The library's angles come from T; the program's own formulas read the
+  // time of day as well.
+  if (!UsesSwissLibrary()) moment.hours = hours;
+  if (settings.progressedChart) moment.progressionJulianDay = runState.progressionJulianDay;
+  return moment;
+}
+
 bool IsRestricted(int object) { return RestrictTable[object] != 0; }
 
 // Share a / b of a house's width; a house of no width (or no number) gives 0.
@@ -74,7 +144,8 @@ bool IsEphemerisObjectWanted(int object) {
   if (object == ObjSouthNode) return false;  // derived from the North Node
   if (settings.skipEphemerisAsteroids && object >= ObjCeres && object <= ObjVesta) return false;
   return !IsRestricted(object) || object == settings.centerObject || object == ObjSun ||
-         object == ObjMoon || (object == ObjNorthNode && !IsRestricted(ObjSouthNode));
+         (object == ObjMoon && !IsMoonLeftOut()) ||
+         (object == ObjNorthNode && !IsRestricted(ObjSouthNode));
 }
 
 void ClearSpaceVector(int object) { spaceX[object] = spaceY[object] = spaceZ[object] = 0.0; }
@@ -141,6 +212,16 @@ void LeaveAnglesUncomputed(double& vertex, double& eastPoint, double& correction
   for (int i = 1; i <= 12; i++) currentPositions.cusp[i] = Uncomputed;
   runState.obliquity = ConstObliquity;
   runState.siderealOffset = settings.siderealAdjustment;
+}
+
+// Angles and cusps that no step reads: finite values that stand for none
+// (the signs themselves as cusps), so that nothing made from them counts as
+// uncomputed. The sidereal offset is still the date's.
+void LeaveAnglesUnread(double& vertex, double& eastPoint, double& correction) {
+  runState.ascendant = runState.midheaven = runState.mcRightAscension = 0.0;
+  vertex = eastPoint = 0.0;
+  for (int i = 1; i <= 12; i++) currentPositions.cusp[i] = 30.0 * (i - 1);
+  if (UsesSwissLibrary()) correction = ComputeSwissSiderealCorrection(runState.julianCenturies);
 }
 
 void ComputeDerivedPoints(double vertex, double eastPoint) {
@@ -327,9 +408,14 @@ void LeaveOutUncomputedObjects(bool warn) {
 
 double ComputeChart(int computeTime) {
   ChartInput& chart = currentChart;
-  if (std::fabs(chart.zoneOffset) == 24.0)
-    chart.zoneOffset = ConvertDecimalToBase60(ConvertBase60ToDecimal(chart.longitude) / 15.0);
+  ApplyLocalMeanTime(chart);
   const ChartInput saved = chart;
+  PassCastRecord& steps = runState.passCasts;
+  steps.lastMomentKnown = false;
+  if (steps.stepping && computeTime && chart.month != -1) {
+    steps.lastMoment = ComputeCastMoment();
+    steps.lastMomentKnown = true;
+  }
   PositionSet& pos = currentPositions;
   // The date's sidereal correction; a chart given by positions has none.
   double correction = 0.0;
@@ -347,7 +433,9 @@ double ComputeChart(int computeTime) {
     correction = PrepareChartTimeAndPlace(computeTime);
     const bool accepted = IsAcceptedCastTime(runState.julianCenturies);
     double vertex = 0.0, eastPoint = 0.0;
-    if (accepted) {
+    if (accepted && AreAnglesLeftOut()) {
+      LeaveAnglesUnread(vertex, eastPoint, correction);
+    } else if (accepted) {
       ComputeAnglesAndCusps(vertex, eastPoint, correction);
     } else {
       ShowEphemerisWarning(TimeOutsideYears);
@@ -366,15 +454,16 @@ double ComputeChart(int computeTime) {
   if (settings.angleObject != 0) RotateCuspsToObject();
   ApplyForcedPositions();
   LeaveOutUncomputedObjects(true);
-  AssignObjectHouses();
+  const bool houses = !AreHousesLeftOut();
+  if (houses) AssignObjectHouses();
   if (settings.housesAsSigns) ShowHousesAsSigns();
   if (settings.decanPositions) {
     for (double& lon : pos.longitude) lon = ComputeDecanPosition(lon);
-    AssignObjectHouses();
+    if (houses) AssignObjectHouses();
   }
   if (settings.navamsaPositions) {
     for (double& lon : pos.longitude) lon = ComputeNavamsaPosition(lon);
-    AssignObjectHouses();
+    if (houses) AssignObjectHouses();
   }
 
   chart = saved;
@@ -383,8 +472,7 @@ double ComputeChart(int computeTime) {
 
 double PrepareChartTimeAndPlace(int computeTime) {
   ChartInput& chart = currentChart;
-  chart.time = ConvertBase60ToDecimal(chart.time) + ConvertBase60ToDecimal(chart.zoneOffset) -
-               ConvertBase60ToDecimal(chart.daylightOffset);
+  chart.time = ComputeUniversalHours(chart);
   chart.longitude = ConvertBase60ToDecimal(chart.longitude);
   // The limit is in degrees: clamping the base-60 value would let 90.00
   // through as 90 degrees 99.99 minutes.
@@ -393,14 +481,8 @@ double PrepareChartTimeAndPlace(int computeTime) {
   if (latitude < -LatitudeLimit) latitude = -LatitudeLimit;
   chart.latitude = latitude / DegreesPerRadian;
 
-  if (computeTime) {
-    runState.julianDay =
-        static_cast<double>(ConvertDateToJulian(chart.month, chart.day, chart.year));
-    double x = runState.julianDay + chart.time / 24.0;
-    if (settings.progressedChart && !settings.solarArc)
-      x = (runState.progressionJulianDay - x) / settings.progressionDays + x;
-    runState.julianCenturies = (x - 0.5 - JulianDayOfT0) / DaysPerJulianCentury;
-  }
+  if (computeTime)
+    runState.julianCenturies = ComputeChartCenturies(chart, chart.time, runState.julianDay);
   if (UsesSwissLibrary()) return 0.0;
 
   const double T = runState.julianCenturies;
@@ -488,6 +570,16 @@ void ComputeEphemerisPlanets(double T) {
     if (moved[i] && i != centre) ConvertSpaceToPosition(i, runState.siderealOffset);
   }
   pos.speed[centre] = pos.latitude[centre] = pos.longitude[centre] = 0.0;
+}
+
+bool IsLastStepMoment() {
+  const PassCastRecord& steps = runState.passCasts;
+  if (!steps.stepping || !steps.lastMomentKnown || currentChart.month == -1) return false;
+  const CastMoment now = ComputeCastMoment();
+  const CastMoment& last = steps.lastMoment;
+  return IsSameBits(now.julianCenturies, last.julianCenturies) &&
+         IsSameBits(now.hours, last.hours) &&
+         IsSameBits(now.progressionJulianDay, last.progressionJulianDay);
 }
 
 int FindHouseOfLongitude(double longitude) {

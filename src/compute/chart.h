@@ -17,6 +17,11 @@ double ComputeChart(int computeTime);
 // offset. Returns the date's sidereal correction in degrees (0 with the library).
 double PrepareChartTimeAndPlace(int computeTime);
 
+// Whether a cast of currentChart now would compute the moment of the last
+// cast of a report's steps: cast again, it would give the same positions (the
+// end of one day is the start of the next).
+bool IsLastStepMoment();
+
 // Positions of objects 1..42 from the ephemeris for time T, moved to the
 // central object of -h.
 void ComputeEphemerisPlanets(double T);

@@ -29,10 +29,26 @@ void ForgetPassCasts() {
   record = PassCastRecord{};
 }
 
-SteppedCasts::SteppedCasts() : outer_(runState.passCasts.stepping) {
-  runState.passCasts.stepping = true;
+SteppedCasts::SteppedCasts(const StepReads& reads)
+    : outerStepping_(runState.passCasts.stepping), outerReads_(runState.passCasts.reads) {
+  PassCastRecord& record = runState.passCasts;
+  record.stepping = true;
+  record.reads = reads;
+  // A cast before these steps is none of theirs.
+  record.lastMomentKnown = false;
 }
 
-SteppedCasts::~SteppedCasts() { runState.passCasts.stepping = outer_; }
+SteppedCasts::~SteppedCasts() {
+  PassCastRecord& record = runState.passCasts;
+  record.stepping = outerStepping_;
+  record.reads = outerReads_;
+  // Nor is one of these steps a cast of the steps around them.
+  record.lastMomentKnown = false;
+}
 
 bool IsSteppingCasts() { return runState.passCasts.stepping; }
+
+const StepReads& ReadsOfCasts() {
+  static const StepReads everything{};
+  return runState.passCasts.stepping ? runState.passCasts.reads : everything;
+}

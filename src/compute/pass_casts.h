@@ -3,6 +3,8 @@
 // one chart through time, which leave such an object out of one step only.
 #pragma once
 
+#include "shell/run_state.h"
+
 // Restricts an object in both restriction tables until the pass ends.
 void LeaveOutForPass(int object);
 // Starts a pass: forgets what an earlier pass left out and notes both
@@ -21,15 +23,21 @@ void ForgetPassCasts();
 // it out of every step it is missing from. Outside, an object a cast cannot
 // compute is left out for the rest of the pass. The recast of the pass's own
 // chart that ends such a report comes after its scope.
+//
+// The report names what its steps read of each cast, and the casts leave out
+// the rest; all its steps are cast with the same settings and restrictions.
 class SteppedCasts {
  public:
-  SteppedCasts();
+  explicit SteppedCasts(const StepReads& reads = StepReads{});
   ~SteppedCasts();
   SteppedCasts(const SteppedCasts&) = delete;
   SteppedCasts& operator=(const SteppedCasts&) = delete;
 
  private:
-  bool outer_;
+  bool outerStepping_;
+  StepReads outerReads_;
 };
 
 bool IsSteppingCasts();
+// What the steps read; everything outside the steps of a report.
+const StepReads& ReadsOfCasts();

@@ -2,6 +2,8 @@
 
 #include <swephexp.h>
 
+#include <limits>
+
 #include "data/tables.h"
 #include "shell/helpers.h"
 #include "shell/output.h"
@@ -54,6 +56,19 @@ char GetSwissHouseLetter(int system) {
   }
 }
 
+// Delta T depends on the moment alone (the program never sets the tidal
+// acceleration), and a cast asks for it for its houses and for each body at
+// the same moment: the value of the last moment serves again.
+double DeltaTOf(double julianDayUT) {
+  static double lastDay = std::numeric_limits<double>::quiet_NaN();
+  static double lastDeltaT = 0.0;
+  if (julianDayUT != lastDay) {
+    lastDeltaT = swe_deltat(julianDayUT);
+    lastDay = julianDayUT;
+  }
+  return lastDeltaT;
+}
+
 }  // namespace
 
 void EnsureSwissPath() {
@@ -83,7 +98,7 @@ int ComputeSwissObject(int object, int heliocentric, double& longitude, double& 
                  settings.defaultElevation);
   }
 
-  const double julianDayET = julianDayUT + swe_deltat(julianDayUT);
+  const double julianDayET = julianDayUT + DeltaTOf(julianDayUT);
   double result[6];
   char error[AS_MAXCH] = "";
   // A data file that is missing for the Sun, the Moon or a planet only makes
@@ -103,7 +118,7 @@ SwissHouses ComputeSwissHouses(int system, double T, double longitude, double la
   EnsureSwissPath();
   const char letter = GetSwissHouseLetter(system);
   const double julianDayUT = JulianDayFromCenturies(T);
-  const double julianDayET = julianDayUT + swe_deltat(julianDayUT);
+  const double julianDayET = julianDayUT + DeltaTOf(julianDayUT);
 
   // Obliquity (true, mean) and nutation (longitude, obliquity), in degrees.
   double nutation[6] = {};
@@ -124,10 +139,8 @@ SwissHouses ComputeSwissHouses(int system, double T, double longitude, double la
   houses.fellBack = swe_houses_armc(armc, latitude, trueObliquity, letter, cusps, angles) < 0;
   houses.ownFormulaCusps = letter == 'A';
 
-  houses.siderealCorrection = -swe_get_ayanamsa(julianDayET);
-  const double offset =
-      settings.siderealAdjustment + (settings.siderealZodiac ? houses.siderealCorrection : 0.0);
-  runState.siderealOffset = offset;
+  houses.siderealCorrection = ComputeSwissSiderealCorrection(T);
+  const double offset = runState.siderealOffset;
 
   houses.ascendant = NormalizeDegrees(angles[SE_ASC] + offset);
   houses.midheaven = NormalizeDegrees(angles[SE_MC] + offset);
@@ -137,4 +150,16 @@ SwissHouses ComputeSwissHouses(int system, double T, double longitude, double la
   houses.obliquity = meanObliquity / DegreesPerRadian;
   for (int i = 1; i <= 12; i++) houses.cusp[i] = NormalizeDegrees(cusps[i] + offset);
   return houses;
+}
+
+double ComputeSwissSiderealCorrection(double T) {
+  EnsureSwissPath();
+  double correction = 0.0;
+  if (settings.siderealZodiac || settings.fixedStars) {
+    const double julianDayUT = JulianDayFromCenturies(T);
+    correction = -swe_get_ayanamsa(julianDayUT + DeltaTOf(julianDayUT));
+  }
+  runState.siderealOffset =
+      settings.siderealAdjustment + (settings.siderealZodiac ? correction : 0.0);
+  return correction;
 }

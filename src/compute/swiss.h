@@ -32,6 +32,10 @@ struct SwissHouses {
 // Longitude in decimal degrees west positive, latitude in degrees; also writes
 // the sidereal offset of runState.
 SwissHouses ComputeSwissHouses(int system, double T, double longitude, double latitude);
+// The sidereal correction of time T (the negated ayanamsa, in degrees) and the
+// sidereal offset of runState made from it. Only the sidereal zodiac and the
+// fixed stars read the correction: without them it is 0, not computed.
+double ComputeSwissSiderealCorrection(double T);
 double ConvertDateToSwissJulian(int month, int day, int year, int gregorian, double hour);
 void ConvertSwissJulianToDate(int gregorian, int& month, int& day, int& year, double& hour,
                               double julianDay);

@@ -37,9 +37,9 @@ bool IsSearchedObject(int object, bool progressed) {
   return progressed || object < ObjFortune || object > ObjLastCusp;
 }
 
-// Casts the moment `hours` into the day; a progressed step moves the
+// Sets the moment `hours` into the day; a progressed step moves the
 // progression date by the same share of a day and casts the main chart.
-void CastDayStep(const DayOfSearch& d, double hours) {
+void SetDayStep(const DayOfSearch& d, double hours) {
   settings.progressedChart = d.progressed ? 1 : 0;
   if (d.progressed) {
     runState.progressionJulianDay =
@@ -50,7 +50,18 @@ void CastDayStep(const DayOfSearch& d, double hours) {
   } else {
     SetSearchMoment(mainChart, d.month, d.day, d.year, hours);
   }
-  ComputeChart(1);
+}
+
+// What the day's steps read: the objects of IsSearchedObject, whose angles
+// and cusps only a progressed search follows, and no houses.
+StepReads ReadsOfDaySearch(bool progressed) {
+  StepReads reads;
+  reads.angles = false;
+  for (int i = ObjFortune; i <= ObjLastCusp; i++)
+    reads.angles = reads.angles || (progressed && !RestrictTable[i]);
+  reads.moon = !RestrictTable[ObjMoon];
+  reads.houses = false;
+  return reads;
 }
 
 // The events between chartPositions1 and chartPositions2, step k of the day.
@@ -112,10 +123,16 @@ void PrintDayEvent(const DayOfSearch& d, const SearchEvent& e) {
 int SearchOneDay(const DayOfSearch& d, SearchEventList& list) {
   list.Clear();
   const double stepMinutes = 1440.0 / d.steps;
-  CastDayStep(d, 0.0);
-  chartPositions2 = currentPositions;
+  // The day starts where the day before ended: at the same moment its last
+  // step stays as it is.
+  SetDayStep(d, 0.0);
+  if (!IsLastStepMoment()) {
+    ComputeChart(1);
+    chartPositions2 = currentPositions;
+  }
   for (int k = 1; k <= d.steps; k++) {
-    CastDayStep(d, 24.0 * k / d.steps);
+    SetDayStep(d, 24.0 * k / d.steps);
+    ComputeChart(1);
     chartPositions1 = chartPositions2;
     chartPositions2 = currentPositions;
     FindStepEvents(list, k, stepMinutes, d.progressed);
@@ -127,7 +144,7 @@ int SearchOneDay(const DayOfSearch& d, SearchEventList& list) {
 
 // The whole span, day by day; the main chart is recast after it.
 void SearchDaySpan(bool progressed) {
-  SteppedCasts steps;
+  SteppedCasts steps(ReadsOfDaySearch(progressed));
   const ChartInput savedTransit = transitChart;
   const bool span = settings.pass.searchSpan != 0;
   const bool yearMode = span && transitChart.month == 0;

@@ -90,6 +90,16 @@ void WriteDayLine(int month, int day, int year) {
   SetTextColor(-1);
 }
 
+// What the day lines read: the unrestricted objects, and no houses.
+StepReads ReadsOfEphemeris() {
+  StepReads reads;
+  reads.angles = false;
+  for (int i = ObjFortune; i <= ObjLastCusp; i++) reads.angles = reads.angles || !RestrictTable[i];
+  reads.moon = !RestrictTable[ObjMoon];
+  reads.houses = false;
+  return reads;
+}
+
 void WriteMonth(int month, int year) {
   WriteHeadLine();
   const int lastDay = CountDaysInMonth(month, year);
@@ -104,7 +114,7 @@ void PrintEphemeris() {
   if (chart.month < 1 || chart.month > 12) return;
   CastChartState cast;
   SaveCastChart(cast);
-  SteppedCasts days;
+  SteppedCasts days(ReadsOfEphemeris());
   if (settings.yearCount > 0) {
     // The span ends with the last year a chart may have, where an int would
     // overflow long before.

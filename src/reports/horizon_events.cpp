@@ -108,7 +108,11 @@ void PrintHorizonEvent(const HorizonEvent& e) {
 
 // The day's crossings, step by step, into the list.
 void FindHorizonEvents(const Place& place, FixedEventList<HorizonEvent>& list) {
-  SteppedCasts casts;
+  // The steps read the unrestricted objects and the Midheaven, no houses.
+  StepReads reads;
+  reads.moon = !RestrictTable[ObjMoon];
+  reads.houses = false;
+  SteppedCasts casts(reads);
   const int steps = 4 * std::max(1, settings.searchDivisions);
   CastAtHour(0.0);
   double angle2 = MidheavenRightAscension();

@@ -40,9 +40,9 @@ void CastWithTransitRestrictions() {
   for (int i = 0; i <= ObjLastUranian; i++) std::swap(RestrictTable[i], TransitRestrictTable[i]);
 }
 
-// Casts the moment `dayOffset` days after the start of a month that has
+// Sets the moment `dayOffset` days after the start of a month that has
 // `days` real days.
-void CastMonthStep(const TransitSpan& span, int month, int year, int days, double dayOffset) {
+void SetMonthStep(const TransitSpan& span, int month, int year, int days, double dayOffset) {
   int index = TruncateToInt(dayOffset);
   double hours = (dayOffset - index) * 24.0;
   int m = month, y = year, day;
@@ -63,17 +63,30 @@ void CastMonthStep(const TransitSpan& span, int month, int year, int days, doubl
   } else {
     SetSearchMoment(transitChart, m, day, y, hours);
   }
-  CastWithTransitRestrictions();
+}
+
+// Whether an object may transit at all: -tr lets each object of the chart
+// return to itself, the transit restrictions left aside.
+bool MayTransit(const TransitSpan& span, int transiting) {
+  if (span.anglesLeftOut && transiting >= ObjFortune && transiting <= ObjLastCusp) return false;
+  return runState.transitReturns ? !RestrictTable[transiting] : !TransitRestrictTable[transiting];
 }
 
 bool IsTransitingObject(const TransitSpan& span, int transiting, int natal) {
   if (!IsComputedInStep(transiting)) return false;
-  if (runState.transitReturns) {
-    if (transiting != natal) return false;
-  } else if (TransitRestrictTable[transiting]) {
-    return false;
-  }
-  return !(span.anglesLeftOut && transiting >= ObjFortune && transiting <= ObjLastCusp);
+  if (runState.transitReturns && transiting != natal) return false;
+  return MayTransit(span, transiting);
+}
+
+// What the steps read: the transiting objects and no houses.
+StepReads ReadsOfTransits(const TransitSpan& span) {
+  StepReads reads;
+  reads.angles = false;
+  for (int i = ObjFortune; i <= ObjLastCusp; i++)
+    reads.angles = reads.angles || MayTransit(span, i);
+  reads.moon = MayTransit(span, ObjMoon);
+  reads.houses = false;
+  return reads;
 }
 
 void FindStepTransits(SearchEventList& list, const TransitSpan& span, const PositionSet& natal,
@@ -134,12 +147,17 @@ int SearchOneMonth(const TransitSpan& span, const PositionSet& natal, int month,
                    SearchEventList& list) {
   const int days = CountDaysInMonthWithReform(month, year);
   const double stepMinutes = days * 1440.0 / span.steps;
-  CastMonthStep(span, month, year, days, 0.0);
-  chartPositions2 = currentPositions;
+  // The month before ended at this month's first moment.
+  SetMonthStep(span, month, year, days, 0.0);
+  if (!IsLastStepMoment()) {
+    CastWithTransitRestrictions();
+    chartPositions2 = currentPositions;
+  }
   int count = 0;
   for (int i = 1; i <= span.steps; i++) {
     list.Clear();
-    CastMonthStep(span, month, year, days, static_cast<double>(days) * i / span.steps);
+    SetMonthStep(span, month, year, days, static_cast<double>(days) * i / span.steps);
+    CastWithTransitRestrictions();
     chartPositions1 = chartPositions2;
     chartPositions2 = currentPositions;
     FindStepTransits(list, span, natal, i, stepMinutes);
@@ -152,7 +170,6 @@ int SearchOneMonth(const TransitSpan& span, const PositionSet& natal, int month,
 
 // The whole span, month by month; the main chart is recast after it.
 void SearchTransitSpan(bool progressed) {
-  SteppedCasts steps;
   const ChartInput savedTransit = transitChart;
   // The natal positions are those of the chart the pass cast.
   const PositionSet natal = currentPositions;
@@ -165,6 +182,7 @@ void SearchTransitSpan(bool progressed) {
   span.steps = !span.progressed && cuspInUse ? std::max(divisions, CuspStepsPerMonth) : divisions;
   span.anglesLeftOut = !span.progressed && !cuspInUse;
   span.aspects = runState.transitReturns ? 1 : std::min(settings.aspectCount, int{AspectCount});
+  SteppedCasts steps(ReadsOfTransits(span));
 
   const int month = transitChart.month;
   int64_t firstYear = transitChart.year, lastYear = transitChart.year;

@@ -5,6 +5,27 @@
 
 #include "shell/constants.h"
 
+// What the steps of a report that steps one chart through time read of each
+// cast. A step's cast leaves out what none of them reads; every other cast
+// computes everything.
+struct StepReads {
+  // The angles, the cusps and the points made from them (objects 19..33).
+  bool angles = true;
+  // The Moon, which a cast computes even where it is restricted.
+  bool moon = true;
+  // The house of each object.
+  bool houses = true;
+};
+
+// What a cast's results depend on that changes from one step to the next: T,
+// the universal time of day where the program's own formulas compute the
+// angles from it, and the progression date of a progressed chart.
+struct CastMoment {
+  double julianCenturies;
+  double hours;
+  double progressionJulianDay;
+};
+
 // What the casts of the current pass left out. An object that a cast cannot
 // compute is left out of the pass's charts, restricted in both restriction
 // tables until the pass ends, unless the cast is a step of a report that
@@ -16,6 +37,10 @@ struct PassCastRecord {
   unsigned char restriction[ObjCount];
   unsigned char transitRestriction[ObjCount];
   bool stepping;  // a SteppedCasts lives
+  StepReads reads;  // what the steps of the report read
+  // The moment of the last cast of these steps.
+  CastMoment lastMoment;
+  bool lastMomentKnown;
 };
 
 struct RunState {

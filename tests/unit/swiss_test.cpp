@@ -340,13 +340,25 @@ TEST_F(SwissCallTest, HouseLettersAndPlaceMatchSwetest) {
 }
 
 TEST_F(SwissCallTest, HousesAskForTheMeanObliquityAndAyanamsa) {
+  // The fixed stars read the sidereal correction of a tropical chart.
+  settings.fixedStars = 1;
   for (double julianDay : {2378661.7, 2447893.0, 2597640.6}) {
     const SwetestFrame frame = RunSwetestFrame(julianDay);
     ASSERT_GT(frame.meanObliquity, 23.0);
     const OwnHouses own = CastSwissHouses(HouseSystemPlacidus, julianDay, 13.4, 52.5);
     EXPECT_NEAR(own.obliquity * DegreesPerRadian, frame.meanObliquity, 1e-6);
     EXPECT_NEAR(own.siderealCorrection, -frame.meanAyanamsa, 1e-6);
+    EXPECT_NEAR(ComputeSwissSiderealCorrection((julianDay - JulianDayOfT0) / DaysPerJulianCentury),
+                -frame.meanAyanamsa, 1e-6);
   }
+}
+
+TEST_F(SwissCallTest, NoSiderealCorrectionWithoutSiderealZodiacOrStars) {
+  settings.fixedStars = 0;
+  settings.siderealAdjustment = 1.25;
+  const OwnHouses own = CastSwissHouses(HouseSystemPlacidus, 2447893.0, 13.4, 52.5);
+  EXPECT_EQ(own.siderealCorrection, 0.0);
+  EXPECT_EQ(runState.siderealOffset, 1.25);
 }
 
 TEST_F(SwissCallTest, SiderealHousesMoveByTheMeanAyanamsa) {
@@ -368,8 +380,10 @@ TEST_F(SwissCallTest, SiderealHousesMoveByTheMeanAyanamsa) {
     for (int i = 1; i <= 12; i++)
       EXPECT_NEAR(AngleGap(currentPositions.cusp[i], tropical.cusp[i] + offset), 0.0, 1e-6) << i;
   }
-  // A -s adjustment alone moves a tropical chart by itself.
+  // A -s adjustment alone moves a tropical chart by itself; the stars still
+  // read the correction.
   settings.siderealZodiac = 0;
+  settings.fixedStars = 1;
   settings.siderealAdjustment = -2.25;
   const OwnHouses own = CastSwissHouses(HouseSystemRegiomontanus, JulianDay, 151.21, -33.87);
   EXPECT_EQ(runState.siderealOffset, -2.25);
