@@ -115,19 +115,24 @@ bool IsMoonLeftOut() {
   return !reads.moon && !reads.angles && UsesSwissLibrary();
 }
 
+// The moment of a cast at T and that universal time of day.
+CastMoment MakeCastMoment(double T, double hours) {
+  CastMoment moment{};
+  moment.julianCenturies = T;
+  // The library's angles come from T; the program's own formulas read the
+  // time of day as well.
+  if (!UsesSwissLibrary()) moment.hours = hours;
+  if (settings.progressedChart) moment.progressionJulianDay = runState.progressionJulianDay;
+  return moment;
+}
+
 // The moment a cast of currentChart would compute now.
 CastMoment ComputeCastMoment() {
   ChartInput chart = currentChart;
   ApplyLocalMeanTime(chart);
   const double hours = ComputeUniversalHours(chart);
   double julianDay = 0.0;
-  CastMoment moment{};
-  moment.julianCenturies = ComputeChartCenturies(chart, hours, julianDay);
-  // The library's angles come from T; the program's own formulas read the
-  // time of day as well.
-  if (!UsesSwissLibrary()) moment.hours = hours;
-  if (settings.progressedChart) moment.progressionJulianDay = runState.progressionJulianDay;
-  return moment;
+  return MakeCastMoment(ComputeChartCenturies(chart, hours, julianDay), hours);
 }
 
 bool IsRestricted(int object) { return RestrictTable[object] != 0; }
@@ -412,10 +417,6 @@ double ComputeChart(int computeTime) {
   const ChartInput saved = chart;
   PassCastRecord& steps = runState.passCasts;
   steps.lastMomentKnown = false;
-  if (steps.stepping && computeTime && chart.month != -1) {
-    steps.lastMoment = ComputeCastMoment();
-    steps.lastMomentKnown = true;
-  }
   PositionSet& pos = currentPositions;
   // The date's sidereal correction; a chart given by positions has none.
   double correction = 0.0;
@@ -431,6 +432,11 @@ double ComputeChart(int computeTime) {
   } else {
     ClearChartPositions();
     correction = PrepareChartTimeAndPlace(computeTime);
+    // A step's moment, for the next step to compare with its own.
+    if (steps.stepping && computeTime) {
+      steps.lastMoment = MakeCastMoment(runState.julianCenturies, chart.time);
+      steps.lastMomentKnown = true;
+    }
     const bool accepted = IsAcceptedCastTime(runState.julianCenturies);
     double vertex = 0.0, eastPoint = 0.0;
     if (accepted && AreAnglesLeftOut()) {
