@@ -207,7 +207,7 @@ bool WriteGraphicsFile() {
   }
   // A full disk shows only now: the file was not written whole.
   if (!replacingFile.Commit()) {
-    ShowError("Couldn't write output file.");
+    ReportFileNotWritten();
     return false;
   }
   return true;

@@ -27,12 +27,6 @@ namespace {
 
 constexpr int FileLineLimit = CommandLineSize - 1;  // 255 characters a line
 
-void ReportFileNotCreated(const char* path) {
-  ShowError(FormatText("File %s can not be created.", path).c_str());
-}
-
-void ReportFileNotWritten() { ShowError("Couldn't write output file."); }
-
 // Whether a base-60 value shows seconds when its parts are cut as the
 // formatters cut them.
 bool HasSeconds(double value) {
@@ -255,6 +249,12 @@ void WriteOldPositions(FILE* file) {
 }
 
 }  // namespace
+
+void ReportFileNotCreated(const char* path) {
+  ShowError(FormatText("File %s can not be created.", path).c_str());
+}
+
+void ReportFileNotWritten() { ShowError("Couldn't write output file."); }
 
 bool ReadCommandFile(const char* name, FILE* stream) {
   const NestedRun nested(NestedKind::CommandFile);

@@ -21,6 +21,12 @@ const char* ChartFileOfPass();
 // or the close failed (false then).
 FILE* CreateOutputFile(const char* path);
 bool CloseOutputFile(FILE* file);
+// The fatal error of an output file that cannot be created (or that a pass
+// refuses): "File %s can not be created."
+void ReportFileNotCreated(const char* path);
+// The fatal error of an output file that was created but could not be
+// written whole: "Couldn't write output file."
+void ReportFileNotWritten();
 // Whether two names lead to one regular file, or to one file not created yet
 // (the same path, or links to one file), so that writing one would overwrite
 // the other; a device such as /dev/null is shared without harm.

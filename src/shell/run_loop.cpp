@@ -43,10 +43,6 @@ void CloseTextOutput() {
   CloseOutputFile(file);
 }
 
-void ReportOutputFileRefused(const char* path) {
-  ShowError(FormatText("File %s can not be created.", path).c_str());
-}
-
 void RestrictInBothTables(int first, int last) {
   for (int object = first; object <= last; object++) {
     RestrictTable[object] = 1;
@@ -119,8 +115,8 @@ void RunChartPass() {
                               (graphicsFile != nullptr && NameOneOutputFile(textFile, graphicsFile)));
   const bool graphicsRefused =
       graphicsFile != nullptr && chartFile != nullptr && NameOneOutputFile(graphicsFile, chartFile);
-  if (textRefused) ReportOutputFileRefused(textFile);
-  if (graphicsRefused) ReportOutputFileRefused(graphicsFile);
+  if (textRefused) ReportFileNotCreated(textFile);
+  if (graphicsRefused) ReportFileNotCreated(graphicsFile);
   runState.outputFile = stdout;
   if (textFile != nullptr && !textRefused) {
     FILE* file = CreateOutputFile(textFile);
